@@ -1,0 +1,61 @@
+#include "UnitePrincipal.h"
+
+#include "TControl.h"
+#include "TPanel.h"
+
+TFicheCAN *FicheCAN = nullptr;
+
+TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    ::FicheCAN = this;
+    Ui::FicheCAN::setupUi(this);
+    PageControl1->setAutoFillBackground(false);
+
+    Panel6 = new TPanel(TabPresentation);
+    Ui::PagePresentation::setupUi(Panel6);
+    Panel5 = new TPanel(TabResistance);
+    Ui::PageResistance::setupUi(Panel5);
+    Panel2 = new TPanel(TabComparateur);
+    Ui::PageComparateur::setupUi(Panel2);
+    Panel1 = new TPanel(Tabdecodeur);
+    Ui::PageDecodeur::setupUi(Panel1);
+    Panel3 = new TPanel(TabFin);
+    Ui::PageFin::setupUi(Panel3);
+    arrangeControls(this);
+
+    // Handlers are bound only now, so loading the pages ran none of them.
+    connect(PageControl1, &TPageControl::Change, this, &TFicheCAN::PageControl1Change);
+    connectPresentation();
+    connectResistance();
+    connectComparateur();
+    connectDecodeur();
+    connectFin();
+
+    FormCreate(this);
+}
+
+TFicheCAN::~TFicheCAN()
+{
+    if (::FicheCAN == this)
+        ::FicheCAN = nullptr;
+}
+
+void TFicheCAN::FormCreate(QObject *)
+{
+    VrNumEdit0->setValue(0);
+    VrNumEdit1->setValue(0);
+    VrNumEdit2->setValue(0);
+    VrCounter1->setValue(0);
+    PageControl1->setActivePageIndex(0);
+    TensionRef = 10;
+    TensionA = 7.0;
+    TensionB = 5.0;
+    TensionC = 3.0;
+    TensionD = 1.0;
+}
+
+void TFicheCAN::PageControl1Change(QObject *)
+{
+    if (PageControl1->activePageIndex() == 5)
+        close();
+}

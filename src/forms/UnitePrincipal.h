@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ui_UnitePrincipal.h"
+#include "ui_UnitePrincipal_Comparateur.h"
+#include "ui_UnitePrincipal_Decodeur.h"
+#include "ui_UnitePrincipal_Fin.h"
+#include "ui_UnitePrincipal_Presentation.h"
+#include "ui_UnitePrincipal_Resistance.h"
+
+#include <QWidget>
+
+class TPanel;
+
+// The main window: six pages, the converter's reference voltage and
+// thresholds, and the handlers of every page. Each page's controls come from
+// that page's own form description; all of them are fields of this form.
+class TFicheCAN : public QWidget,
+                  public Ui::FicheCAN,
+                  public Ui::PagePresentation,
+                  public Ui::PageResistance,
+                  public Ui::PageComparateur,
+                  public Ui::PageDecodeur,
+                  public Ui::PageFin
+{
+    Q_OBJECT
+
+public:
+    TFicheCAN();
+    ~TFicheCAN() override;
+
+    // The panels that fill pages 0 to 4.
+    TPanel *Panel6 = nullptr;  // Présentation
+    TPanel *Panel5 = nullptr;  // Pont de résistance
+    TPanel *Panel2 = nullptr;  // Comparateur
+    TPanel *Panel1 = nullptr;  // Décodeur
+    TPanel *Panel3 = nullptr;  // Montage complet
+
+    // The complete converter's reference voltage and its four thresholds,
+    // always 7/10, 5/10, 3/10 and 1/10 of it.
+    int TensionRef = 10;
+    double TensionA = 7.0;
+    double TensionB = 5.0;
+    double TensionC = 3.0;
+    double TensionD = 1.0;
+
+    // Window and navigation.
+    void FormCreate(QObject *Sender);
+    void PageControl1Change(QObject *Sender);
+
+    // Décodeur: the five display states of the page's decoder group.
+    void Bit_off();
+    void BitD_on();
+    void BitC_on();
+    void BitB_on();
+    void BitA_on();
+    void VrTrackBarChange(QObject *Sender);
+
+    // Montage complet.
+    void TrackVRefChange(QObject *Sender);
+    void VrTrackUChange(QObject *Sender);
+    void Bit_off_final();
+    void BitD_on_final();
+    void BitC_on_final();
+    void BitB_on_final();
+    void BitA_on_final();
+
+    // Pont de résistance.
+    void BarValeurRefChange(QObject *Sender);
+    void BarResistanceChange(QObject *Sender);
+
+    // Comparateur.
+    void comparateur();
+    void VrEpChange(QObject *Sender);
+    void VrEmChange(QObject *Sender);
+    void btnmodif_polarisationClick(QObject *Sender);
+
+private:
+    void connectPresentation();
+    void connectResistance();
+    void connectComparateur();
+    void connectDecodeur();
+    void connectFin();
+};
+
+extern TFicheCAN *FicheCAN;

@@ -1,0 +1,5 @@
+#include "UnitePrincipal.h"
+
+void TFicheCAN::connectFin()
+{
+}

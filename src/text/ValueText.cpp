@@ -1,0 +1,127 @@
+#include "ValueText.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace ValueText {
+
+namespace {
+QChar g_separator = QLatin1Char('.');
+
+// Writes |digits| x 10^(exponent - digits.size() + 1) in fixed notation,
+// dropping trailing zeros of the fraction.
+QString fixedFromDigits(bool negative, std::string digits, int exponent, QChar separator)
+{
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    if (digits == "0")
+        return QStringLiteral("0");
+    std::string whole, fraction;
+    const int count = int(digits.size());
+    if (exponent < 0) {
+        whole = "0";
+        fraction = std::string(size_t(-exponent - 1), '0') + digits;
+    } else if (exponent + 1 >= count) {
+        whole = digits + std::string(size_t(exponent + 1 - count), '0');
+    } else {
+        whole = digits.substr(0, size_t(exponent + 1));
+        fraction = digits.substr(size_t(exponent + 1));
+    }
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += QString::fromStdString(whole);
+    if (!fraction.empty())
+        text += separator + QString::fromStdString(fraction);
+    return text;
+}
+
+// Splits a value into its first |significant| decimal digits and its
+// decimal exponent, as printf rounds it.
+void decimalDigits(long double magnitude, int significant, std::string &digits, int &exponent)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, magnitude);
+    const std::string text(buffer);
+    const size_t e = text.find('e');
+    digits.clear();
+    for (size_t i = 0; i < e; ++i)
+        if (text[i] != '.')
+            digits += text[i];
+    exponent = std::stoi(text.substr(e + 1));
+}
+
+} // namespace
+
+QChar decimalSeparator()
+{
+    return g_separator;
+}
+
+void setDecimalSeparator(QChar separator)
+{
+    g_separator = separator;
+}
+
+void readRegionalSettings()
+{
+    const QString separator = QLocale().decimalPoint();
+    g_separator = separator.size() == 1 ? separator.at(0) : QLatin1Char('.');
+}
+
+QString integer(int value)
+{
+    return QString::number(value);
+}
+
+QString integerVolts(int value)
+{
+    return integer(value) + QStringLiteral(" V");
+}
+
+QString general(double value, int significantDigits, QChar separator)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    std::string digits;
+    int exponent = 0;
+    decimalDigits(std::fabs(value), significantDigits, digits, exponent);
+    return fixedFromDigits(value < 0, digits, exponent, separator);
+}
+
+QString realVolts(double value, QChar separator)
+{
+    return general(value, 15, separator) + QStringLiteral(" V");
+}
+
+QString twoSignificant(long double value, QChar separator)
+{
+    if (value == 0.0L || !std::isfinite(value))
+        return QStringLiteral("0");
+    std::string digits;
+    int exponent = 0;
+    decimalDigits(std::fabs(value), 18, digits, exponent);
+    // Keep two digits; the third decides, a 5 going away from zero.
+    std::string kept = digits.substr(0, 2);
+    if (digits[2] >= '5') {
+        int carry = 1;
+        for (int i = 1; i >= 0 && carry; --i) {
+            const int d = kept[size_t(i)] - '0' + carry;
+            kept[size_t(i)] = char('0' + d % 10);
+            carry = d / 10;
+        }
+        if (carry) {
+            kept = "1" + kept.substr(0, 1);
+            ++exponent;
+        }
+    }
+    return fixedFromDigits(value < 0, kept, exponent, separator);
+}
+
+QString milliamperes(long double value, QChar separator)
+{
+    return twoSignificant(value, separator) + QStringLiteral(" mA");
+}
+
+} // namespace ValueText

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// The texts the pages show for their values. The decimal separator is the
+// user's regional one, read at start-up and again when the regional
+// settings change; each text takes it at the moment it is made.
+namespace ValueText {
+
+QChar decimalSeparator();
+void setDecimalSeparator(QChar separator);
+// Reads the separator from the system's regional settings (a point where
+// the system gives none).
+void readRegionalSettings();
+
+// "-15 V", "0 V": the decimal integer, no "+", no grouping.
+QString integer(int value);
+QString integerVolts(int value);
+// Up to 15 significant digits, trailing zeros dropped, fixed notation:
+// 0.7 gives "0,7 V" on a French system, 14 gives "14 V".
+QString realVolts(double value, QChar separator = decimalSeparator());
+// Two significant digits after a first rounding to 18, a tie rounded away
+// from zero: 0.125 gives "0,13 mA", 0.0625 "0,063 mA", 4 "4 mA".
+QString milliamperes(long double value, QChar separator = decimalSeparator());
+
+// The digit-level work behind the texts, for callers that want the number
+// without its unit.
+QString general(double value, int significantDigits, QChar separator);
+QString twoSignificant(long double value, QChar separator);
+
+} // namespace ValueText

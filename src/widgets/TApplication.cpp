@@ -1,0 +1,79 @@
+#include "TApplication.h"
+
+#include "TControl.h"
+#include "ValueText.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QScreen>
+#include <QStyleFactory>
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
+        setStyle(classic);
+    installFontSubstitutes();
+    setFont(formFont(QStringLiteral("MS Sans Serif"), -11));
+    ValueText::readRegionalSettings();
+    setWindowIcon(programIcon());
+}
+
+TApplication::~TApplication()
+{
+    // Dialogs first, the main window last: the reverse of their creation.
+    while (!m_forms.isEmpty())
+        delete m_forms.takeLast();
+}
+
+void TApplication::setTitle(const QString &title)
+{
+    setApplicationDisplayName(title);
+    setApplicationName(title);
+}
+
+void TApplication::installFontSubstitutes()
+{
+    const QString sans = QStringLiteral("Liberation Sans");
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+QIcon TApplication::programIcon()
+{
+    return QIcon(QStringLiteral(":/veltrano/icon.png"));
+}
+
+void TApplication::adopt(QWidget *form)
+{
+    m_forms.append(form);
+}
+
+int TApplication::Run()
+{
+    QWidget *main = mainForm();
+    if (!main)
+        return 0;
+    centreOnScreen(main);
+    main->show();
+    return exec();
+}
+
+bool TApplication::event(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ValueText::readRegionalSettings();
+    return QApplication::event(event);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    QRect target(QPoint(), frame.size());
+    target.moveCenter(screen->availableGeometry().center());
+    window->move(target.topLeft());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+// The 3-D edges of panels, bevels and text panels: a one-pixel line of the
+// lit colour on the top and left and of the shadow colour on the bottom and
+// right for a raised edge, the other way round for a lowered one.
+enum class BevelCut { None, Lowered, Raised };
+
+void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QColor &lit, const QColor &shadow);
+// The two-pixel sunken edge of edit boxes and single-bordered panels.
+void paintSunkenEdge(QPainter &p, const QRect &r);

@@ -1,0 +1,77 @@
+#include "TLabel.h"
+
+#include <QEvent>
+#include <QPainter>
+
+Qt::Alignment toQtAlignment(TLabel::TAlignment alignment)
+{
+    switch (alignment) {
+    case TLabel::taCenter: return Qt::AlignHCenter;
+    case TLabel::taRightJustify: return Qt::AlignRight;
+    case TLabel::taLeftJustify: break;
+    }
+    return Qt::AlignLeft;
+}
+
+TLabel::TLabel(QWidget *parent) : TControl(Graphic, parent)
+{
+}
+
+void TLabel::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    fitText();
+    update();
+}
+
+void TLabel::setAlignment(TAlignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void TLabel::setTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    update();
+}
+
+QSize TLabel::sizeHint() const
+{
+    return fontMetrics().size(Qt::TextSingleLine, m_caption);
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitText();
+    TControl::changeEvent(event);
+}
+
+// Widen (never narrow) to the caption, keeping the edge the alignment keeps.
+void TLabel::fitText()
+{
+    const QSize need = sizeHint();
+    if (need.width() <= width() && need.height() <= height())
+        return;
+    QRect r = geometry();
+    const int grow = qMax(0, need.width() - r.width());
+    if (m_alignment == taRightJustify)
+        r.setLeft(r.left() - grow);
+    else if (m_alignment == taCenter)
+        r.setLeft(r.left() - grow / 2);
+    r.setWidth(qMax(r.width() + grow, need.width()));
+    r.setHeight(qMax(r.height(), need.height()));
+    setGeometry(r);
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!m_transparent)
+        p.fillRect(rect(), faceColor());
+    p.setPen(textColor());
+    p.drawText(rect(), toQtAlignment(m_alignment) | Qt::AlignTop, m_caption);
+}

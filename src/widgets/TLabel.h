@@ -1,0 +1,41 @@
+#pragma once
+
+#include "TControl.h"
+
+// A graphic text on its colour (its parent's unless it sets one). It grows to
+// hold its text, so a caption is never cut by a narrower substitute font.
+class TLabel : public TControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(TAlignment Alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(bool Transparent READ transparent WRITE setTransparent)
+
+public:
+    enum TAlignment { taLeftJustify, taCenter, taRightJustify };
+    Q_ENUM(TAlignment)
+
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    TAlignment alignment() const { return m_alignment; }
+    void setAlignment(TAlignment alignment);
+    bool transparent() const { return m_transparent; }
+    void setTransparent(bool transparent);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitText();
+
+    QString m_caption;
+    TAlignment m_alignment = taLeftJustify;
+    bool m_transparent = false;
+};
+
+Qt::Alignment toQtAlignment(TLabel::TAlignment alignment);

@@ -1,0 +1,121 @@
+#include "TPageControl.h"
+
+#include "TBevelPainter.h"
+#include "TColor.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionTab>
+#include <QTabBar>
+
+// Places the tab row and the pages: the pages fill the control less a small
+// margin, below one row of tabs; no frame is drawn round them.
+class TPageControl::PageStyle : public QProxyStyle
+{
+public:
+    PageStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const QRect r = option->rect;
+        switch (element) {
+        case SE_TabWidgetTabBar: {
+            const auto *tabs = qobject_cast<const QTabWidget *>(widget);
+            const int w = tabs ? qMin(tabs->tabBar()->sizeHint().width(), r.width() - 2 * Margin) : r.width();
+            return QRect(r.left() + Margin, r.top() + 2, w, TabRowHeight - 4);
+        }
+        case SE_TabWidgetTabPane:
+        case SE_TabWidgetTabContents:
+            return r.adjusted(Margin, TabRowHeight, -Margin, -Margin);
+        default:
+            return QProxyStyle::subElementRect(element, option, widget);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameTabWidget)
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+namespace {
+
+// Tabs drawn as flat buttons: the chosen one pressed in, the others flat
+// with their caption, a thin separator between them.
+class FlatTabBar : public QTabBar
+{
+public:
+    explicit FlatTabBar(QWidget *parent) : QTabBar(parent)
+    {
+        setDrawBase(false);
+        setExpanding(false);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, tabText(index));
+        return QSize(text.width() + 16, TPageControl::TabRowHeight - 4);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QColor lit = clBtnHighlight.resolve();
+        const QColor shadow = clBtnShadow.resolve();
+        for (int i = 0; i < count(); ++i) {
+            const QRect r = tabRect(i).adjusted(0, 0, -3, 0);
+            const bool chosen = i == currentIndex();
+            if (chosen)
+                paintBevel(p, r, BevelCut::Lowered, lit, shadow);
+            if (i + 1 < count()) {
+                p.fillRect(QRect(r.right() + 2, r.top() + 2, 1, r.height() - 4), shadow);
+                p.fillRect(QRect(r.right() + 3, r.top() + 2, 1, r.height() - 4), lit);
+            }
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.drawText(r.translated(chosen ? 1 : 0, chosen ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic,
+                       tabText(i));
+            if (chosen && hasFocus()) {
+                QStyleOptionFocusRect focus;
+                focus.initFrom(this);
+                focus.rect = r.adjusted(3, 3, -3, -3);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+            }
+        }
+    }
+};
+
+} // namespace
+
+TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent), m_style(new PageStyle)
+{
+    setTabBar(new FlatTabBar(this));
+    setStyle(m_style);
+    setDocumentMode(false);
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QTabWidget::currentChanged, this, &TPageControl::pageShown);
+}
+
+TPageControl::~TPageControl()
+{
+    setStyle(nullptr);
+    delete m_style;
+}
+
+void TPageControl::setActivePageIndex(int index)
+{
+    m_byCode = true;
+    setCurrentIndex(index);
+    m_byCode = false;
+}
+
+void TPageControl::pageShown()
+{
+    if (!m_byCode)
+        emit Change(this);
+}

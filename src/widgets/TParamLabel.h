@@ -1,0 +1,61 @@
+#pragma once
+
+#include "TControl.h"
+#include "TPanel.h"
+
+#include <QStringList>
+
+// The framed text panel: its Lines are joined with nothing between them and
+// read as a small markup (B, I, U, BR, P align, FONT face/color/size), laid
+// out from the top left of the area inside the bevels, wrapping at words.
+class TParamLabel : public TControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList Lines READ lines WRITE setLines)
+    Q_PROPERTY(TPanel::TBevelCut BevelOuter READ bevelOuter WRITE setBevelOuter)
+    Q_PROPERTY(TPanel::TBevelCut BevelInner READ bevelInner WRITE setBevelInner)
+    Q_PROPERTY(TColor ParamColor READ paramColor WRITE setParamColor)
+    Q_PROPERTY(TColor ShadowColor READ shadowColor WRITE setShadowColor)
+    Q_PROPERTY(int ShadowOffset READ shadowOffset WRITE setShadowOffset)
+    Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
+
+public:
+    using TBevelCut = TPanel::TBevelCut;
+    static constexpr TBevelCut bvNone = TPanel::bvNone;
+    static constexpr TBevelCut bvLowered = TPanel::bvLowered;
+    static constexpr TBevelCut bvRaised = TPanel::bvRaised;
+
+    explicit TParamLabel(QWidget *parent = nullptr);
+
+    QStringList lines() const { return m_lines; }
+    void setLines(const QStringList &lines);
+    TBevelCut bevelOuter() const { return m_outer; }
+    void setBevelOuter(TBevelCut cut);
+    TBevelCut bevelInner() const { return m_inner; }
+    void setBevelInner(TBevelCut cut);
+    TColor paramColor() const { return m_paramColor; }
+    void setParamColor(const TColor &color) { m_paramColor = color; }
+    TColor shadowColor() const { return m_shadowColor; }
+    void setShadowColor(const TColor &color) { m_shadowColor = color; }
+    int shadowOffset() const { return m_shadowOffset; }
+    void setShadowOffset(int offset) { m_shadowOffset = offset; }
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
+
+    // The area the text is laid out in: inside the bevels.
+    QRect textRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QStringList m_lines;
+    TBevelCut m_outer = TPanel::bvRaised;
+    TBevelCut m_inner = TPanel::bvNone;
+    TColor m_paramColor = clBlue();
+    TColor m_shadowColor = clGray;
+    int m_shadowOffset = 2;
+    bool m_autoSize = false;
+
+    static TColor clBlue() { return TColor(qRgb(0, 0, 255)); }
+};

@@ -1,0 +1,83 @@
+#include "TVrCounter.h"
+
+#include <QPainter>
+
+namespace {
+
+// Segments a..g of each digit, as bits 0..6.
+constexpr unsigned char kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+
+void paintDigit(QPainter &p, const QRect &cell, int digit, const QColor &on)
+{
+    const int l = cell.left() + 1, r = cell.right() - 1;
+    const int t = cell.top() + 1, m = cell.top() + cell.height() / 2, b = cell.bottom() - 1;
+    const QRect segment[7] = {
+        QRect(l + 1, t, r - l - 1, 1),     // a: top
+        QRect(r, t + 1, 1, m - t - 1),     // b: upper right
+        QRect(r, m + 1, 1, b - m - 1),     // c: lower right
+        QRect(l + 1, b, r - l - 1, 1),     // d: bottom
+        QRect(l, m + 1, 1, b - m - 1),     // e: lower left
+        QRect(l, t + 1, 1, m - t - 1),     // f: upper left
+        QRect(l + 1, m, r - l - 1, 1),     // g: middle
+    };
+    for (int s = 0; s < 7; ++s)
+        if (kSegments[digit] & (1u << s))
+            p.fillRect(segment[s], on);
+}
+
+} // namespace
+
+TVrCounter::TVrCounter(QWidget *parent) : TControl(Graphic, parent)
+{
+}
+
+void TVrCounter::setValue(int value)
+{
+    value = qMax(0, value);
+    if (value == m_value)
+        return;
+    m_value = value;
+    update(stripRect());
+}
+
+void TVrCounter::setDigits(int digits)
+{
+    m_digits = qBound(1, digits, 10);
+    update();
+}
+
+void TVrCounter::setTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    update();
+}
+
+QString TVrCounter::shownText() const
+{
+    return QString::number(m_value).rightJustified(m_digits, QLatin1Char('0'), true);
+}
+
+QRect TVrCounter::stripRect() const
+{
+    const QSize strip(m_digits * DigitWidth, DigitHeight);
+    return QRect(QPoint((width() - strip.width()) / 2, (height() - strip.height()) / 2), strip);
+}
+
+QSize TVrCounter::sizeHint() const
+{
+    return QSize(m_digits * DigitWidth, DigitHeight);
+}
+
+void TVrCounter::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!m_transparent)
+        p.fillRect(rect(), faceColor());
+    const QRect strip = stripRect();
+    p.fillRect(strip, Qt::black);
+    const QString text = shownText();
+    for (int i = 0; i < text.size(); ++i) {
+        const QRect cell(strip.left() + i * DigitWidth, strip.top(), DigitWidth, DigitHeight);
+        paintDigit(p, cell, text.at(i).digitValue(), clLime.resolve());
+    }
+}

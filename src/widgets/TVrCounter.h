@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TControl.h"
+
+// A strip of lime seven-segment digits on black, 9 x 13 pixels each, showing
+// Value as a decimal number with leading zeros, centred in the control.
+class TVrCounter : public TControl
+{
+    Q_OBJECT
+    Q_PROPERTY(int Value READ value WRITE setValue)
+    Q_PROPERTY(int Digits READ digits WRITE setDigits)
+    Q_PROPERTY(bool Transparent READ transparent WRITE setTransparent)
+
+public:
+    static constexpr int DigitWidth = 9;
+    static constexpr int DigitHeight = 13;
+
+    explicit TVrCounter(QWidget *parent = nullptr);
+
+    int value() const { return m_value; }
+    void setValue(int value);
+    int digits() const { return m_digits; }
+    void setDigits(int digits);
+    bool transparent() const { return m_transparent; }
+    void setTransparent(bool transparent);
+
+    // What the strip reads, e.g. "010".
+    QString shownText() const;
+    QRect stripRect() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    int m_value = 0;
+    int m_digits = 3;
+    bool m_transparent = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "TLabel.h"
+
+#include <QLineEdit>
+
+// The display box: a one-line edit box with a sunken border, always lime
+// text centred on black. Read-only boxes can still take the focus, so that
+// their text can be selected and copied.
+class TVrStrEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool ReadOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(TLabel::TAlignment Alignment READ textAlignment WRITE setTextAlignment)
+
+public:
+    using TAlignment = TLabel::TAlignment;
+    static constexpr TAlignment taLeftJustify = TLabel::taLeftJustify;
+    static constexpr TAlignment taCenter = TLabel::taCenter;
+    static constexpr TAlignment taRightJustify = TLabel::taRightJustify;
+
+    explicit TVrStrEdit(QWidget *parent = nullptr);
+
+    TAlignment textAlignment() const { return m_alignment; }
+    void setTextAlignment(TAlignment alignment);
+    // The form descriptions name the alignment as the forms do.
+    using QLineEdit::setAlignment;
+    void setAlignment(TAlignment alignment) { setTextAlignment(alignment); }
+
+private:
+    TAlignment m_alignment = TLabel::taCenter;
+};

@@ -1,0 +1,200 @@
+#include "TVrTrackBar.h"
+
+#include "TBevelPainter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+TVrTrackBar::TVrTrackBar(QWidget *parent) : TControl(Windowed, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TVrTrackBar::setOrientation(TOrientation orientation)
+{
+    m_orientation = orientation;
+    update();
+}
+
+void TVrTrackBar::setMinValue(int value)
+{
+    m_min = value;
+    if (m_max < m_min)
+        m_max = m_min;
+    update();
+    moveTo(m_position);
+}
+
+void TVrTrackBar::setMaxValue(int value)
+{
+    m_max = value;
+    if (m_min > m_max)
+        m_min = m_max;
+    update();
+    moveTo(m_position);
+}
+
+void TVrTrackBar::setPosition(int value)
+{
+    moveTo(value);
+}
+
+void TVrTrackBar::moveTo(int value)
+{
+    value = qBound(m_min, value, m_max);
+    if (value == m_position)
+        return;
+    m_position = value;
+    update();
+    emit Change(this);
+}
+
+void TVrTrackBar::setFrequency(int value)
+{
+    m_frequency = qMax(1, value);
+    update();
+}
+
+void TVrTrackBar::setScaleOffset(int value)
+{
+    m_scaleOffset = qMax(0, value);
+    update();
+}
+
+void TVrTrackBar::setGutterColor(const TColor &color)
+{
+    m_gutterColor = color;
+    update();
+}
+
+void TVrTrackBar::setTickColor(const TColor &color)
+{
+    m_tickColor = color;
+    update();
+}
+
+int TVrTrackBar::trackStart() const
+{
+    return ThumbLength / 2 + 2;
+}
+
+int TVrTrackBar::trackLength() const
+{
+    const int extent = horizontal() ? width() : height();
+    return qMax(1, extent - 2 * trackStart() - 1);
+}
+
+QPoint TVrTrackBar::pointForPosition(int position) const
+{
+    const double fraction = m_max == m_min ? 0.0 : double(position - m_min) / (m_max - m_min);
+    const int offset = int(std::lround(fraction * trackLength()));
+    if (horizontal())
+        return QPoint(trackStart() + offset, height() / 2);
+    // Vertical sliders have their minimum at the bottom.
+    return QPoint(width() / 2, trackStart() + trackLength() - offset);
+}
+
+int TVrTrackBar::positionAt(const QPoint &point) const
+{
+    int offset = along(point) - trackStart();
+    if (!horizontal())
+        offset = trackLength() - offset;
+    const double fraction = double(offset) / trackLength();
+    return qBound(m_min, int(std::lround(m_min + fraction * (m_max - m_min))), m_max);
+}
+
+QRect TVrTrackBar::thumbRect() const
+{
+    const QPoint c = pointForPosition(m_position);
+    const QSize size = horizontal() ? QSize(ThumbLength, ThumbBreadth) : QSize(ThumbBreadth, ThumbLength);
+    return QRect(c - QPoint(size.width() / 2, size.height() / 2), size);
+}
+
+QRect TVrTrackBar::gutterRect() const
+{
+    const int start = trackStart() - 2;
+    const int length = trackLength() + 5;
+    if (horizontal())
+        return QRect(start, (height() - GutterBreadth) / 2, length, GutterBreadth);
+    return QRect((width() - GutterBreadth) / 2, start, GutterBreadth, length);
+}
+
+QSize TVrTrackBar::sizeHint() const
+{
+    return horizontal() ? QSize(150, 35) : QSize(35, 150);
+}
+
+void TVrTrackBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), faceColor());
+
+    // Ticks on both sides of the gutter, every Frequency from the minimum,
+    // the last one at the maximum whatever the step.
+    const QRect gutter = gutterRect();
+    const int tickLength = 3;
+    const int before = (horizontal() ? gutter.top() : gutter.left()) - m_scaleOffset - tickLength;
+    const int after = (horizontal() ? gutter.bottom() : gutter.right()) + 1 + m_scaleOffset;
+    const QColor tick = m_tickColor.resolve();
+    auto drawTick = [&](int value) {
+        const QPoint c = pointForPosition(value);
+        for (int across : {before, after}) {
+            if (horizontal())
+                p.fillRect(QRect(c.x(), across, 1, tickLength), tick);
+            else
+                p.fillRect(QRect(across, c.y(), tickLength, 1), tick);
+        }
+    };
+    for (int value = m_min; value < m_max; value += m_frequency)
+        drawTick(value);
+    drawTick(m_max);
+
+    p.fillRect(gutter.adjusted(1, 1, -1, -1), m_gutterColor.resolve());
+    paintBevel(p, gutter, BevelCut::Lowered, clBtnHighlight.resolve(), clBtnShadow.resolve());
+
+    // The thumb: a raised button face.
+    const QRect thumb = thumbRect();
+    p.fillRect(thumb, clBtnFace.resolve());
+    paintBevel(p, thumb, BevelCut::Raised, clBtnHighlight.resolve(), clBlack.resolve());
+    paintBevel(p, thumb.adjusted(1, 1, -1, -1), BevelCut::Raised, clBtnFace.resolve(), clBtnShadow.resolve());
+    const QPoint c = thumb.center();
+    if (horizontal())
+        p.fillRect(QRect(c.x(), thumb.top() + 4, 1, thumb.height() - 8), clBtnShadow.resolve());
+    else
+        p.fillRect(QRect(thumb.left() + 4, c.y(), thumb.width() - 8, 1), clBtnShadow.resolve());
+}
+
+void TVrTrackBar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    m_dragging = true;
+    if (thumbRect().contains(at)) {
+        m_grabOffset = along(at) - along(pointForPosition(m_position));
+        return;
+    }
+    // A click on the track brings the thumb's centre to the click point.
+    m_grabOffset = 0;
+    moveTo(positionAt(at));
+}
+
+void TVrTrackBar::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging)
+        return;
+    QPoint at = event->position().toPoint();
+    if (horizontal())
+        at.rx() -= m_grabOffset;
+    else
+        at.ry() -= m_grabOffset;
+    moveTo(positionAt(at));
+}
+
+void TVrTrackBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+}

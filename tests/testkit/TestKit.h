@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QTest>
+
+class QWidget;
+class TVrTrackBar;
+
+// What the tests do as a person would: move sliders with the mouse, look at
+// pixels, keep screenshots for review.
+namespace TestKit {
+
+// Presses on the thumb, drags it to the point of |position| and releases.
+void dragSlider(TVrTrackBar *slider, int position);
+// A single click on the track at the point of |position|.
+void clickTrack(TVrTrackBar *slider, int position);
+// Mouse events with explicit buttons, delivered to the widget under |pos|.
+void press(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+void moveHeld(QWidget *widget, QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton);
+void release(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+
+// The colour a person sees at |pos| of |widget| (its parents' paint included).
+QColor seenColor(QWidget *widget, QPoint pos);
+// Writes a picture of |widget| to $VELTRANO_SCREENSHOTS/<name>.png, if set.
+void saveScreenshot(QWidget *widget, const QString &name);
+
+} // namespace TestKit
+
+// Like QTEST_MAIN, but the tests run inside the program's own application
+// object, so they see the style, fonts and regional settings a user sees.
+#define VELTRANO_TEST_MAIN(TestObject)                                                        \
+    int main(int argc, char *argv[])                                                          \
+    {                                                                                         \
+        TApplication app(argc, argv);                                                         \
+        app.setTitle(QStringLiteral("Veltrano"));                                             \
+        TestObject tc;                                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                                            \
+        return QTest::qExec(&tc, argc, argv);                                                 \
+    }
