@@ -3,13 +3,18 @@
 #include "TControl.h"
 #include "TPanel.h"
 
+#include <QVBoxLayout>
+
 TFicheCAN *FicheCAN = nullptr;
 
 TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     ::FicheCAN = this;
     Ui::FicheCAN::setupUi(this);
-    PageControl1->setAutoFillBackground(false);
+    // The page control fills the client area, whatever the window's size.
+    auto *client = new QVBoxLayout(this);
+    client->setContentsMargins(0, 0, 0, 0);
+    client->addWidget(PageControl1);
 
     Panel6 = new TPanel(TabPresentation);
     Ui::PagePresentation::setupUi(Panel6);

@@ -1,18 +1,19 @@
 #include "TApplication.h"
 
-#include "TControl.h"
+#include "FontTable.h"
 #include "ValueText.h"
 
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QWidget>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
         setStyle(classic);
-    installFontSubstitutes();
+    FontTable::installSubstitutes();
     setFont(formFont(QStringLiteral("MS Sans Serif"), -11));
     ValueText::readRegionalSettings();
     setWindowIcon(programIcon());
@@ -29,15 +30,6 @@ void TApplication::setTitle(const QString &title)
 {
     setApplicationDisplayName(title);
     setApplicationName(title);
-}
-
-void TApplication::installFontSubstitutes()
-{
-    const QString sans = QStringLiteral("Liberation Sans");
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
 QIcon TApplication::programIcon()

@@ -30,7 +30,6 @@ public:
     // it closes; the forms are destroyed with the application.
     int Run();
 
-    static void installFontSubstitutes();
     static QIcon programIcon();
 
 protected:

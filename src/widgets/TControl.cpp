@@ -1,5 +1,6 @@
 #include "TControl.h"
 
+#include "FontTable.h"
 #include "TPanel.h"
 
 #include <QEvent>
@@ -22,7 +23,7 @@ void TControl::setColor(const TColor &color)
 
 void TControl::setFontName(const QString &name)
 {
-    m_ownFont.setFamilies({name});
+    FontTable::setFace(m_ownFont, name);
     setFont(m_ownFont);
 }
 
@@ -116,14 +117,4 @@ void arrangeControls(QWidget *root)
         w->raise();
         arrangeControls(w);
     }
-}
-
-QFont formFont(const QString &family, int height, const QString &style)
-{
-    QFont f(family);
-    f.setPixelSize(qAbs(height));
-    f.setBold(style.contains(QLatin1String("bold"), Qt::CaseInsensitive));
-    f.setItalic(style.contains(QLatin1String("italic"), Qt::CaseInsensitive));
-    f.setUnderline(style.contains(QLatin1String("underline"), Qt::CaseInsensitive));
-    return f;
 }

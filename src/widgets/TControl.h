@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FontTable.h"
 #include "TColor.h"
 
 #include <QFont>
@@ -65,7 +66,3 @@ private:
 // (each kind keeping its own order), and children of a panel with a single
 // border sit inside that border.
 void arrangeControls(QWidget *root);
-
-// A font given as the forms give it: family, height in pixels (negative as in
-// the forms), and style words.
-QFont formFont(const QString &family, int height, const QString &style = QString());
