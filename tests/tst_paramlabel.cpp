@@ -178,7 +178,8 @@ private slots:
             const qreal left = line.fragments.first().x;
             const qreal right = width - inkRight(line);
             if (expected.at(i) == QLatin1Char('C'))
-                QVERIFY2(qAbs(left - right) <= 1, qPrintable(QStringLiteral("line %1: %2 | %3").arg(i).arg(left).arg(right)));
+                QVERIFY2(qAbs(left - right) <= 1,
+                         qPrintable(QStringLiteral("line %1: %2 | %3").arg(i).arg(left).arg(right)));
             else
                 QCOMPARE(left, 0.0);
         }
@@ -227,7 +228,8 @@ private slots:
         QCOMPARE(describe(layout.lines.at(3).fragments.first(), arial13(), Qt::black), QStringLiteral("L'objectif |"));
         QVERIFY(texts.join(QString()).contains(QStringLiteral("convertisseur  Flash")));
 
-        const qsizetype rule = texts.indexOf(QStringLiteral("Les composants dans cette simulation sont supposés parfaits."));
+        const qsizetype rule =
+            texts.indexOf(QStringLiteral("Les composants dans cette simulation sont supposés parfaits."));
         QVERIFY(rule > 3);
         QVERIFY(texts.at(rule - 1).endsWith(QStringLiteral("parallèle.")));
         QCOMPARE(texts.at(rule + 1), QString());
