@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParamMarkup.h"
 #include "TControl.h"
 #include "TPanel.h"
 
@@ -44,9 +45,13 @@ public:
 
     // The area the text is laid out in: inside the bevels.
     QRect textRect() const;
+    // The text set into lines for the current width and font, kept until
+    // the text, the font, the colours or the width change.
+    const ParamMarkup::Layout &layout() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QStringList m_lines;
@@ -56,6 +61,11 @@ private:
     TColor m_shadowColor = clGray;
     int m_shadowOffset = 2;
     bool m_autoSize = false;
+    mutable ParamMarkup::Layout m_layout;
+    mutable int m_layoutWidth = -1;
+    mutable bool m_layoutValid = false;
+
+    void invalidateLayout();
 
     static TColor clBlue() { return TColor(qRgb(0, 0, 255)); }
 };
