@@ -1,5 +1,64 @@
 #include "UnitePrincipal.h"
 
+#include "DecoderDisplay.h"
+#include "ValueText.h"
+
 void TFicheCAN::connectFin()
 {
+    connect(TrackVRef, &TVrTrackBar::Change, this, &TFicheCAN::TrackVRefChange);
+    connect(VrTrackU, &TVrTrackBar::Change, this, &TFicheCAN::VrTrackUChange);
+}
+
+// The complete converter's display group, independent of the decoder page's.
+static DecoderDisplay finalGroup(const TFicheCAN &f)
+{
+    return {{f.LabelAf, f.LabelBf, f.LabelCf, f.LabelDf},
+            {f.ShapeAf, f.ShapeBf, f.ShapeCf, f.ShapeDf},
+            {f.VrE0f, f.VrE1f, f.VrE2f},
+            {f.ShapeE0f, f.ShapeE1f, f.ShapeE2f},
+            f.VrE0E1E2f};
+}
+
+void TFicheCAN::Bit_off_final() { finalGroup(*this).show(DecoderState::Off); }
+void TFicheCAN::BitD_on_final() { finalGroup(*this).show(DecoderState::D); }
+void TFicheCAN::BitC_on_final() { finalGroup(*this).show(DecoderState::C); }
+void TFicheCAN::BitB_on_final() { finalGroup(*this).show(DecoderState::B); }
+void TFicheCAN::BitA_on_final() { finalGroup(*this).show(DecoderState::A); }
+
+// The order matters: a lower input range may clamp the input, and the return
+// to 0 moves it again; both run the input handler right here, still with the
+// previous reference's thresholds, which are recomputed only at the end.
+void TFicheCAN::TrackVRefChange(QObject *)
+{
+    TensionRef = TrackVRef->position();
+    AffichageVref->setText(ValueText::integerVolts(TensionRef));
+    VrTrackU->setMaxValue(10 * TensionRef);
+    VrTrackU->setPosition(0);
+    Bit_off_final();
+    TensionA = (TensionRef * 7) / 10.0;
+    Va->setText(ValueText::realVolts(TensionA));
+    TensionB = (TensionRef * 5) / 10.0;
+    Vb->setText(ValueText::realVolts(TensionB));
+    TensionC = (TensionRef * 3) / 10.0;
+    Vc->setText(ValueText::realVolts(TensionC));
+    TensionD = TensionRef / 10.0;
+    Vd->setText(ValueText::realVolts(TensionD));
+}
+
+// U and the thresholds are whole tenths divided by 10 the same way, so U
+// meets a threshold exactly; at equality the comparator stays at 0.
+void TFicheCAN::VrTrackUChange(QObject *)
+{
+    const double U = VrTrackU->position() / 10.0;
+    VU->setText(ValueText::realVolts(U));
+    if (U <= TensionD)
+        Bit_off_final();
+    else if (U <= TensionC)
+        BitD_on_final();
+    else if (U <= TensionB)
+        BitC_on_final();
+    else if (U <= TensionA)
+        BitB_on_final();
+    else
+        BitA_on_final();
 }
