@@ -187,15 +187,15 @@ private slots:
         QFETCH(bool, italic);
         QFETCH(bool, underline);
         QFETCH(QColor, colour);
-        const TLinkFont spec(text);
-        const QFont f = spec.toFont(QFont());
+        const TLinkFont linkFont(text);
+        const QFont f = linkFont.toFont(QFont());
         QCOMPARE(f.families().value(0), family);
         QCOMPARE(f.pixelSize(), pixels);
         QCOMPARE(f.bold(), bold);
         QCOMPARE(f.italic(), italic);
         QCOMPARE(f.underline(), underline);
-        QCOMPARE(spec.color.resolve(), colour);
-        QCOMPARE(TLinkFont(spec.toString()), spec);
+        QCOMPARE(linkFont.color.resolve(), colour);
+        QCOMPARE(TLinkFont(linkFont.toString()), linkFont);
     }
 };
 

@@ -74,7 +74,6 @@ public:
     TTextOutline textOutline() const { return m_outline; }
     void setTextOutline(const TTextOutline &outline);
 
-    bool isPointerInside() const { return m_inside; }
     QSize sizeHint() const override;
 
 protected:
