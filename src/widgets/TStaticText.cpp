@@ -42,5 +42,19 @@ void TStaticText::paintEvent(QPaintEvent *)
         r.adjust(1, 1, -1, -1);
     }
     p.setPen(textColor());
-    p.drawText(r, toQtAlignment(m_alignment) | Qt::AlignTop | Qt::TextWordWrap, m_caption);
+    const Qt::Alignment align = toQtAlignment(m_alignment) | Qt::AlignTop;
+    // A box one line tall was sized for its caption on that line; where the
+    // substitute font is wider than the form's, condense it rather than
+    // break the caption onto a line nobody sees.
+    if (r.height() < 2 * fontMetrics().lineSpacing()) {
+        const qreal need = QFontMetricsF(font()).horizontalAdvance(m_caption);
+        if (need > r.width()) {
+            QFont narrow = font();
+            narrow.setStretch(qMax(50, int(100 * r.width() / need)));
+            p.setFont(narrow);
+        }
+        p.drawText(r, align, m_caption);
+        return;
+    }
+    p.drawText(r, align | Qt::TextWordWrap, m_caption);
 }

@@ -1,0 +1,333 @@
+#include "Author.h"
+#include "TApplication.h"
+#include "TLabel.h"
+#include "TPanel.h"
+#include "TParamLabel.h"
+#include "TShape.h"
+#include "TStaticText.h"
+#include "TVrWebLabel.h"
+#include "TestKit.h"
+#include "UnitePrincipal.h"
+
+#include <QDesktopServices>
+#include <QEnterEvent>
+#include <QUrl>
+
+// Stands in for the user's mail program.
+class MailCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> asked;
+
+public slots:
+    void open(const QUrl &url) { asked.append(url); }
+};
+
+// The presentation page as the program opens on it: its texts, its block
+// diagram and the link that writes to the author.
+class TestPresentation : public QObject
+{
+    Q_OBJECT
+
+    TFicheCAN *form = nullptr;
+    MailCatcher catcher;
+
+    template <class T> T *control(const char *name) { return form->findChild<T *>(QLatin1String(name)); }
+
+    // What a person sees of |w|: its piece of the window.
+    static QImage seen(QWidget *w)
+    {
+        QWidget *top = w->window();
+        return top->grab(QRect(w->mapTo(top, QPoint()), w->size())).toImage();
+    }
+
+    static int pixelsOf(const QImage &img, const QColor &colour)
+    {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == colour;
+        return n;
+    }
+
+    static void pointerEnters(QWidget *w)
+    {
+        const QPointF local(w->width() / 2.0, w->height() / 2.0);
+        QEnterEvent enter(local, local, w->mapToGlobal(local));
+        QApplication::sendEvent(w, &enter);
+    }
+
+    static void pointerLeaves(QWidget *w)
+    {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w, &leave);
+    }
+
+    // |inner|'s place in |outer|'s coordinates, wherever their parents are.
+    static QRect placeIn(const QWidget *inner, const QWidget *outer)
+    {
+        return QRect(inner->mapTo(outer->window(), QPoint()) - outer->mapTo(outer->window(), QPoint()),
+                     inner->size());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        form = new TFicheCAN;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCOMPARE(form->PageControl1->currentIndex(), 0);
+    }
+
+    void cleanupTestCase() { delete form; }
+
+    void init()
+    {
+        catcher.asked.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    }
+
+    void cleanup() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("place");  // left, top within the parent's inner area; width x height
+        auto row = [](const char *name, const char *kind, const char *parent, QRect place) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
+                                << QString::fromLatin1(parent) << place;
+        };
+        row("ParamLabel1", "TParamLabel", "Panel6", {74, 8, 627, 143});
+        row("ParamLabel2", "TParamLabel", "Panel6", {452, 414, 255, 45});
+        row("VrWebLabel1", "TVrWebLabel", "Panel6", {454, 462, 251, 21});
+        row("Panel7", "TPanel", "Panel6", {68, 158, 131, 245});
+        row("StaticText37", "TStaticText", "Panel7", {4, 6, 121, 17});
+        row("Shape64", "TShape", "Panel7", {2, 86, 121, 27});
+        row("Label35", "TLabel", "Panel7", {8, 90, 107, 16});
+        row("Panel8", "TPanel", "Panel6", {202, 158, 371, 245});
+        row("StaticText38", "TStaticText", "Panel8", {124, 4, 167, 20});
+        row("Shape65", "TShape", "Panel8", {2, 26, 129, 205});
+        row("Shape66", "TShape", "Panel8", {132, 26, 115, 205});
+        row("Shape67", "TShape", "Panel8", {248, 26, 115, 205});
+        row("Shape69", "TShape", "Panel8", {146, 82, 91, 49});
+        row("Label36", "TLabel", "Panel8", {152, 88, 80, 16});
+        row("Label37", "TLabel", "Panel8", {152, 106, 79, 16});
+        row("StaticText33", "TStaticText", "Panel6", {208, 198, 124, 20});
+        row("StaticText34", "TStaticText", "Panel6", {214, 250, 113, 20});
+        row("StaticText36", "TStaticText", "Panel6", {472, 250, 77, 20});
+        row("Panel9", "TPanel", "Panel6", {576, 158, 131, 245});
+        row("StaticText39", "TStaticText", "Panel9", {4, 6, 113, 17});
+        row("Shape70", "TShape", "Panel9", {12, 86, 97, 23});
+        row("Label38", "TLabel", "Panel9", {18, 90, 79, 16});
+    }
+
+    // Each control by its name, of its kind, on its parent, at its place;
+    // a single-bordered box moves its contents inside its border.
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, parent);
+        QFETCH(QRect, place);
+        QWidget *w = form->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        const auto *box = qobject_cast<TPanel *>(w->parentWidget());
+        const int border = box ? box->borderWidth() : 0;
+        const QRect expected = place.translated(border, border);
+        if (kind == QLatin1String("TLabel"))
+            QVERIFY2(w->geometry().contains(expected), "a label may grow to its text, never shrink");
+        else
+            QCOMPARE(w->geometry(), expected);
+    }
+
+    void boxTitles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("underlined");
+        QTest::newRow("input") << "StaticText37" << "ENTREE ANALOGIQUE" << true;
+        QTest::newRow("converter") << "StaticText38" << "C.A.N Parallèle ou \"FLASH'" << true;
+        QTest::newRow("output") << "StaticText39" << "SORTIE NUMERIQUE" << true;
+        QTest::newRow("reference") << "StaticText33" << "Tension de référence" << false;
+        QTest::newRow("bridge") << "StaticText34" << "Pont de résistance" << false;
+        QTest::newRow("decoder") << "StaticText36" << "Un décodeur" << false;
+    }
+
+    void boxTitles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(bool, underlined);
+        auto *text = form->findChild<TStaticText *>(name);
+        QVERIFY(text);
+        QCOMPARE(text->caption(), caption);
+        QCOMPARE(text->font().underline(), underlined);
+
+        // The whole caption shows on the box's one line, even in a font
+        // wider than the form's.
+        const QImage img = seen(text);
+        int left = img.width(), right = -1, bottom = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).lightness() < 100 && x > 1 && x < img.width() - 2 && y > 1
+                    && y < img.height() - 2) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                    bottom = qMax(bottom, y);
+                }
+        QVERIFY2(right - left > img.width() * 8 / 10, "caption cut short");
+        QVERIFY(bottom <= text->fontMetrics().lineSpacing() + 2);
+    }
+
+    void converterTitleLength() { QCOMPARE(control<TStaticText>("StaticText38")->caption().size(), 26); }
+
+    void introductionMarkup_data()
+    {
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("title: centred, Arial 11 pt #0000A0, bold, underlined")
+            << "<P align=\"center\"><FONT face=\"Arial\" size=\"11\" color=\"#0000A0\"><B><U>"
+               "Un convertisseur Analogique-Numérique</U></B></FONT></P>";
+        QTest::newRow("two line breaks, then a left-aligned paragraph")
+            << "</P><BR><BR><P align=\"left\">L'objectif du logiciel est de comprendre le principe de "
+               "fonctionnement d'un type de convertisseur analogique-numérique appelé convertisseur  Flash "
+               "ou encore parallèle.<BR>";
+        QTest::newRow("two spaces before Flash") << "convertisseur  Flash";
+        QTest::newRow("one line break, then the components")
+            << "parallèle.<BR>Les composants dans cette simulation sont supposés parfaits.<BR><BR>Ce programme";
+        QTest::newRow("last sentence with its trailing space")
+            << "Ce programme est avant tout une initiation au C.A.N. pour le programme de M.P.I. - option de "
+               "seconde. </P>";
+    }
+
+    // The text panel joins its lines with nothing between them; this is the
+    // markup it lays out.
+    void introductionMarkup()
+    {
+        QFETCH(QString, fragment);
+        const QString text = control<TParamLabel>("ParamLabel1")->lines().join(QString());
+        QVERIFY2(text.contains(fragment), qPrintable(text));
+        QVERIFY(!text.contains(QLatin1String("convertisseur   Flash")));
+        QVERIFY(text.endsWith(QLatin1String("</P>")));
+    }
+
+    void panelFonts()
+    {
+        for (const char *name : {"ParamLabel1", "ParamLabel2"}) {
+            const QFont f = control<TParamLabel>(name)->font();
+            QCOMPARE(f.families().value(0), QStringLiteral("Arial"));
+            QCOMPARE(f.pixelSize(), 13);
+            QVERIFY(!f.bold() && !f.underline());
+        }
+    }
+
+    void authorBox()
+    {
+        const QString text = control<TParamLabel>("ParamLabel2")->lines().join(QString());
+        QCOMPARE(text, QStringLiteral("<U>Auteur</U>: ") + Author::Name.toString()
+                           + QStringLiteral(" - Enseignant <BR><U>Version</U>: 1.0 "));
+    }
+
+    void linkWritesToTheAuthor()
+    {
+        auto *link = control<TVrWebLabel>("VrWebLabel1");
+        QCOMPARE(link->caption(), QStringLiteral("Envoyer un e-mail à l'auteur"));
+        const QPoint at = link->rect().center();
+        TestKit::press(link, at);
+        TestKit::release(link, at);
+        QCOMPARE(catcher.asked, QList<QUrl>{QUrl(QStringLiteral("mailto:") + Author::Email.toString())});
+        QCOMPARE(catcher.asked.first().toString(), QStringLiteral("mailto:veltrano@example.org"));
+    }
+
+    // Green text while the pointer is away, navy while it is over the link;
+    // the background and the outline keep the page's pale yellow.
+    void linkColourFollowsPointer()
+    {
+        auto *link = control<TVrWebLabel>("VrWebLabel1");
+        const QColor green = clGreen.resolve(), navy = clNavy.resolve(), paper = clInfoBk.resolve();
+        auto check = [&](const QColor &text, const QColor &other) {
+            const QImage img = seen(link);
+            QVERIFY(pixelsOf(img, text) > 40);  // the underline alone is longer than that
+            QCOMPARE(pixelsOf(img, other), 0);
+            QCOMPARE(img.pixelColor(1, 1), paper);
+            QCOMPARE(img.pixelColor(img.width() - 2, img.height() - 2), paper);
+        };
+        check(green, navy);
+        pointerEnters(link);
+        check(navy, green);
+        TestKit::saveScreenshot(link->window(), QStringLiteral("presentation-link-hovered"));
+        pointerLeaves(link);
+        check(green, navy);
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // The reference, bridge and decoder texts belong to the page but are
+    // drawn over the converter box, inside its dashed frames.
+    void textsLieOverTheConverter()
+    {
+        QWidget *panel8 = control<QWidget>("Panel8");
+        const QObjectList stack = control<QWidget>("Panel6")->children();  // bottom to top
+        for (const char *name : {"StaticText33", "StaticText34", "StaticText36"}) {
+            QWidget *text = control<QWidget>(name);
+            QVERIFY2(stack.indexOf(text) > stack.indexOf(panel8), name);
+        }
+        // What shows through just inside each text's border is the text's own face.
+        QCOMPARE(TestKit::seenColor(control<QWidget>("StaticText33"), {2, 2}), clInfoBk.resolve());
+        QCOMPARE(TestKit::seenColor(control<QWidget>("StaticText34"), {2, 2}), clWhite.resolve());
+        QCOMPARE(TestKit::seenColor(control<QWidget>("StaticText36"), {2, 2}), clWhite.resolve());
+
+        const QRect first = placeIn(control<QWidget>("Shape65"), panel8);
+        const QRect second = placeIn(control<QWidget>("Shape66"), panel8);
+        const QRect third = placeIn(control<QWidget>("Shape67"), panel8);
+        const QRect reference = placeIn(control<QWidget>("StaticText33"), panel8);
+        const QRect bridge = placeIn(control<QWidget>("StaticText34"), panel8);
+        const QRect decoder = placeIn(control<QWidget>("StaticText36"), panel8);
+        QVERIFY(first.contains(reference));
+        QVERIFY(first.contains(bridge));
+        QVERIFY(reference.bottom() < bridge.top());
+        QVERIFY(third.contains(decoder));
+        QCOMPARE(decoder.top(), bridge.top());
+        QVERIFY(second.contains(placeIn(control<QWidget>("Shape69"), panel8)));
+    }
+
+    void frames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pen");
+        QTest::newRow("input frame") << "Shape64" << int(TShape::psDot);
+        QTest::newRow("first stage") << "Shape65" << int(TShape::psDash);
+        QTest::newRow("second stage") << "Shape66" << int(TShape::psDash);
+        QTest::newRow("third stage") << "Shape67" << int(TShape::psDash);
+        QTest::newRow("comparators") << "Shape69" << int(TShape::psSolid);
+        QTest::newRow("output frame") << "Shape70" << int(TShape::psDot);
+    }
+
+    // A dashed or dotted frame shows gaps along its top edge; a solid one
+    // none.
+    void frames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, pen);
+        auto *shape = form->findChild<TShape *>(name);
+        QVERIFY(shape);
+        QCOMPARE(int(shape->penStyle()), pen);
+        const QImage img = seen(shape);
+        int black = 0;
+        for (int x = 0; x < img.width(); ++x)
+            black += img.pixelColor(x, 0) == QColor(Qt::black);
+        if (pen == TShape::psSolid)
+            QCOMPARE(black, img.width());
+        else
+            QVERIFY(black > img.width() / 4 && black < img.width() * 3 / 4);
+    }
+
+    void screenshot() { TestKit::saveScreenshot(form, QStringLiteral("presentation")); }
+};
+
+VELTRANO_TEST_MAIN(TestPresentation)
+#include "tst_presentation.moc"
