@@ -7,22 +7,21 @@ namespace {
 // Segments a..g of each digit, as bits 0..6.
 constexpr unsigned char kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
 
+// Two-pixel strokes in a 9 x 13 cell, a one-pixel gap on either side.
 void paintDigit(QPainter &p, const QRect &cell, int digit, const QColor &on)
 {
-    const int l = cell.left() + 1, r = cell.right() - 1;
-    const int t = cell.top() + 1, m = cell.top() + cell.height() / 2, b = cell.bottom() - 1;
-    const QRect segment[7] = {
-        QRect(l + 1, t, r - l - 1, 1),     // a: top
-        QRect(r, t + 1, 1, m - t - 1),     // b: upper right
-        QRect(r, m + 1, 1, b - m - 1),     // c: lower right
-        QRect(l + 1, b, r - l - 1, 1),     // d: bottom
-        QRect(l, m + 1, 1, b - m - 1),     // e: lower left
-        QRect(l, t + 1, 1, m - t - 1),     // f: upper left
-        QRect(l + 1, m, r - l - 1, 1),     // g: middle
+    static const QRect segment[7] = {
+        QRect(2, 0, 5, 2),   // a: top
+        QRect(6, 1, 2, 5),   // b: upper right
+        QRect(6, 7, 2, 5),   // c: lower right
+        QRect(2, 11, 5, 2),  // d: bottom
+        QRect(1, 7, 2, 5),   // e: lower left
+        QRect(1, 1, 2, 5),   // f: upper left
+        QRect(2, 5, 5, 2),   // g: middle
     };
     for (int s = 0; s < 7; ++s)
         if (kSegments[digit] & (1u << s))
-            p.fillRect(segment[s], on);
+            p.fillRect(segment[s].translated(cell.topLeft()), on);
 }
 
 } // namespace
