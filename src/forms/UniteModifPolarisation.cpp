@@ -1,18 +1,59 @@
 #include "UniteModifPolarisation.h"
 
+#include "TApplication.h"
 #include "TControl.h"
+#include "UnitePrincipal.h"
+#include "ValueText.h"
 
 TDlgPolarisation *DlgPolarisation = nullptr;
 
 TDlgPolarisation::TDlgPolarisation()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     ::DlgPolarisation = this;
     setupUi(this);
     arrangeControls(this);
+    setFixedSize(352, 162);
+    btnModif->setFocus();  // the first control of the tab order
+
+    // Bound only now, so loading the form ran no handler.
+    connect(BarVp, &TVrTrackBar::Change, this, &TDlgPolarisation::BarVpChange);
+    connect(BarVm, &TVrTrackBar::Change, this, &TDlgPolarisation::BarVmChange);
+    connect(btnModif, &TBitBtn::Click, this, &TDlgPolarisation::btnModifClick);
+    connect(BitBtn2, &TBitBtn::Click, this, &TDlgPolarisation::BitBtn2Click);
 }
 
 TDlgPolarisation::~TDlgPolarisation()
 {
     if (::DlgPolarisation == this)
         ::DlgPolarisation = nullptr;
+}
+
+void TDlgPolarisation::showEvent(QShowEvent *event)
+{
+    centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+void TDlgPolarisation::BarVpChange(QObject *)
+{
+    Vpp_new->setText(ValueText::integerVolts(BarVp->position()));
+}
+
+void TDlgPolarisation::BarVmChange(QObject *)
+{
+    Vpm_new->setText(ValueText::integerVolts(BarVm->position()));
+}
+
+// The texts go to the page as they stand; the comparator then follows them.
+void TDlgPolarisation::btnModifClick(QObject *)
+{
+    FicheCAN->Vpm->setText(Vpm_new->text());
+    FicheCAN->Vpp->setText(Vpp_new->text());
+    FicheCAN->comparateur();
+}
+
+void TDlgPolarisation::BitBtn2Click(QObject *)
+{
+    close();
 }

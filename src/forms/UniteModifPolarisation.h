@@ -4,7 +4,9 @@
 
 #include <QDialog>
 
-// The bias voltage dialog: chooses V+ and V- for the comparator page.
+// The bias voltage dialog: chooses V+ and V- for the comparator page. Its
+// sliders keep whatever the user left in them from one showing to the next;
+// only OK writes them to the page.
 class TDlgPolarisation : public QDialog, public Ui::DlgPolarisation
 {
     Q_OBJECT
@@ -12,6 +14,14 @@ class TDlgPolarisation : public QDialog, public Ui::DlgPolarisation
 public:
     TDlgPolarisation();
     ~TDlgPolarisation() override;
+
+    void BarVpChange(QObject *Sender);
+    void BarVmChange(QObject *Sender);
+    void btnModifClick(QObject *Sender);
+    void BitBtn2Click(QObject *Sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TDlgPolarisation *DlgPolarisation;

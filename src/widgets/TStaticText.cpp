@@ -2,7 +2,11 @@
 
 #include "TBevelPainter.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 TStaticText::TStaticText(QWidget *parent) : TControl(Windowed, parent)
 {
@@ -13,6 +17,7 @@ void TStaticText::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    fitText();
     update();
 }
 
@@ -25,7 +30,32 @@ void TStaticText::setAlignment(TAlignment alignment)
 void TStaticText::setBorderStyle(TStaticBorderStyle style)
 {
     m_border = style;
+    fitText();
     update();
+}
+
+void TStaticText::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitText();
+    TControl::changeEvent(event);
+}
+
+// Widen (never narrow) to the caption, keeping the edge the alignment keeps.
+void TStaticText::fitText()
+{
+    const int frame = m_border == sbsNone ? 0 : 2;
+    const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_caption)));
+    const int grow = text + frame - width();
+    if (grow <= 0)
+        return;
+    QRect r = geometry();
+    if (m_alignment == TLabel::taRightJustify)
+        r.setLeft(r.left() - grow);
+    else if (m_alignment == TLabel::taCenter)
+        r.setLeft(r.left() - grow / 2);
+    r.setWidth(width() + grow);
+    setGeometry(r);
 }
 
 void TStaticText::paintEvent(QPaintEvent *)

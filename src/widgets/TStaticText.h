@@ -3,7 +3,9 @@
 #include "TLabel.h"
 
 // A windowed text: its colour, an optional thin border, the caption at the
-// top of what lies inside the border, wrapped at spaces.
+// top of what lies inside the border, wrapped at spaces. Like TLabel it
+// grows to hold its caption on one line, so a caption is never cut by a
+// slightly wider substitute font.
 class TStaticText : public TControl
 {
     Q_OBJECT
@@ -30,8 +32,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void fitText();
+
     QString m_caption;
     TAlignment m_alignment = TLabel::taLeftJustify;
     TStaticBorderStyle m_border = sbsNone;

@@ -1,0 +1,127 @@
+#include "TBitBtn.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
+{
+    setIconSize(QSize(GlyphSize, GlyphSize));
+    connect(this, &QPushButton::clicked, this, &TBitBtn::onClicked);
+    watchWindow();
+}
+
+void TBitBtn::setKind(TBitBtnKind kind)
+{
+    m_kind = kind;
+    switch (kind) {
+    case bkOK:
+        setText(QStringLiteral("OK"));
+        setDefault(true);
+        m_cancel = false;
+        m_modalResult = mrOk;
+        break;
+    case bkCancel:
+        setText(QStringLiteral("Annuler"));
+        setDefault(false);
+        m_cancel = true;
+        m_modalResult = mrCancel;
+        break;
+    case bkCustom:
+        break;
+    }
+    setIcon(glyph(kind));
+}
+
+int TBitBtn::dialogCode(TModalResult result)
+{
+    return result == mrOk ? QDialog::Accepted : QDialog::Rejected;
+}
+
+void TBitBtn::onClicked()
+{
+    auto *dialog = qobject_cast<QDialog *>(window());
+    if (dialog && m_modalResult != mrNone)
+        dialog->setResult(dialogCode(m_modalResult));
+    emit Click(this);
+    // The handler may have closed the dialog itself; a result set before it
+    // ran still ends the dialog once it has returned.
+    if (dialog && m_modalResult != mrNone && dialog->isVisible())
+        dialog->done(dialogCode(m_modalResult));
+}
+
+// Esc reaches the window when the focused control had no use for it; a
+// Cancel button then takes it as its own click.
+bool TBitBtn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watched && m_cancel && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && isVisible() && isEnabled()) {
+            click();
+            return true;
+        }
+    }
+    return QPushButton::eventFilter(watched, event);
+}
+
+void TBitBtn::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        watchWindow();
+    QPushButton::changeEvent(event);
+}
+
+void TBitBtn::watchWindow()
+{
+    QWidget *w = window();
+    if (w == m_watched)
+        return;
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = w != this ? w : nullptr;
+    if (m_watched)
+        m_watched->installEventFilter(this);
+}
+
+namespace {
+
+QPixmap drawGlyph(TBitBtn::TBitBtnKind kind, const QColor &ink, const QColor &edge)
+{
+    const int s = TBitBtn::GlyphSize;
+    QPixmap pixmap(s, s);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    if (kind == TBitBtn::bkOK) {
+        path.moveTo(s * 0.12, s * 0.52);
+        path.lineTo(s * 0.40, s * 0.80);
+        path.lineTo(s * 0.88, s * 0.20);
+    } else {
+        path.moveTo(s * 0.18, s * 0.18);
+        path.lineTo(s * 0.82, s * 0.82);
+        path.moveTo(s * 0.82, s * 0.18);
+        path.lineTo(s * 0.18, s * 0.82);
+    }
+    p.strokePath(path, QPen(edge, 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(path, QPen(ink, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    return pixmap;
+}
+
+} // namespace
+
+QIcon TBitBtn::glyph(TBitBtnKind kind)
+{
+    if (kind == bkCustom)
+        return QIcon();
+    const QColor ink = kind == bkOK ? QColor(0, 160, 0) : QColor(220, 0, 0);
+    const QColor edge = kind == bkOK ? QColor(0, 96, 0) : QColor(128, 0, 0);
+    QIcon icon;
+    icon.addPixmap(drawGlyph(kind, ink, edge), QIcon::Normal);
+    icon.addPixmap(drawGlyph(kind, QColor(160, 160, 160), QColor(255, 255, 255)), QIcon::Disabled);
+    return icon;
+}
