@@ -73,16 +73,9 @@ void TStaticText::paintEvent(QPaintEvent *)
     }
     p.setPen(textColor());
     const Qt::Alignment align = toQtAlignment(m_alignment) | Qt::AlignTop;
-    // A box one line tall was sized for its caption on that line; where the
-    // substitute font is wider than the form's, condense it rather than
-    // break the caption onto a line nobody sees.
+    // The box has grown to its caption (fitText), so a box one line tall
+    // never needs to break it; taller boxes wrap at spaces.
     if (r.height() < 2 * fontMetrics().lineSpacing()) {
-        const qreal need = QFontMetricsF(font()).horizontalAdvance(m_caption);
-        if (need > r.width()) {
-            QFont narrow = font();
-            narrow.setStretch(qMax(50, int(100 * r.width() / need)));
-            p.setFont(narrow);
-        }
         p.drawText(r, align, m_caption);
         return;
     }
