@@ -50,6 +50,13 @@ private slots:
         QCOMPARE(form->TensionD, 1.0);
     }
 
+    void thePageControlHoldsTheFocusAtOpening()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(QApplication::focusWidget(), form->PageControl1->tabBar());
+    }
+
     void windowAndPagesHaveTheirSizes()
     {
         QCOMPARE(form->size(), QSize(796, 522));
