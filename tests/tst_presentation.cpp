@@ -7,23 +7,12 @@
 #include "TStaticText.h"
 #include "TVrWebLabel.h"
 #include "TestKit.h"
+#include "MailCatcher.h"
 #include "UnitePrincipal.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QUrl>
-
-// Stands in for the user's mail program.
-class MailCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> asked;
-
-public slots:
-    void open(const QUrl &url) { asked.append(url); }
-};
 
 // The presentation page as the program opens on it: its texts, its block
 // diagram and the link that writes to the author.

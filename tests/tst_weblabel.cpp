@@ -1,23 +1,11 @@
 #include "TApplication.h"
+#include "MailCatcher.h"
 #include "TVrWebLabel.h"
 #include "TestKit.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>
 #include <QUrl>
-
-// Stands in for the user's mail program: records every target the shell is
-// asked to open.
-class MailCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> asked;
-
-public slots:
-    void open(const QUrl &url) { asked.append(url); }
-};
 
 // The hyperlink label on its own: which clicks open the target, how the
 // caption is placed, and how the forms write its fonts.
