@@ -76,8 +76,10 @@ private slots:
         }
         QVERIFY(readouts.size() > 40);
         for (QWidget *w : readouts) {
-            QVERIFY2(!said(w, QAccessible::Name).isEmpty(), qPrintable(w->objectName() + QStringLiteral(" has no name")));
-            QVERIFY2(!said(w, QAccessible::Value).isEmpty(), qPrintable(w->objectName() + QStringLiteral(" says nothing")));
+            QVERIFY2(!said(w, QAccessible::Name).isEmpty(),
+                     qPrintable(w->objectName() + QStringLiteral(" has no name")));
+            QVERIFY2(!said(w, QAccessible::Value).isEmpty(),
+                     qPrintable(w->objectName() + QStringLiteral(" says nothing")));
         }
     }
 

@@ -165,7 +165,7 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 namespace Accessibility {
 
@@ -185,4 +185,4 @@ void valueChanged(QWidget *control)
     QAccessible::updateAccessibility(&event);
 }
 
-} // namespace Accessibility
+}  // namespace Accessibility

@@ -22,4 +22,4 @@ void install();
 // Tells a listening screen reader that |control| shows a new value.
 void valueChanged(QWidget *control);
 
-} // namespace Accessibility
+}  // namespace Accessibility

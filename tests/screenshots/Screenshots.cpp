@@ -7,9 +7,9 @@
 // Usage: veltrano_screenshots <folder>
 
 #include "TApplication.h"
-#include "TestKit.h"
 #include "TPageControl.h"
 #include "TVrTrackBar.h"
+#include "TestKit.h"
 #include "UniteModifPolarisation.h"
 #include "UnitePrincipal.h"
 
@@ -48,7 +48,7 @@ bool save(QWidget *widget, const QString &path)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
