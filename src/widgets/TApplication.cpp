@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "FontTable.h"
 #include "ValueText.h"
 
@@ -17,6 +18,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setFont(formFont(QStringLiteral("MS Sans Serif"), -11));
     ValueText::readRegionalSettings();
     setWindowIcon(programIcon());
+    Accessibility::install();
 }
 
 TApplication::~TApplication()

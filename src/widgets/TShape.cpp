@@ -1,5 +1,7 @@
 #include "TShape.h"
 
+#include "Accessibility.h"
+
 #include <QPainter>
 
 TShape::TShape(QWidget *parent) : TControl(Graphic, parent)
@@ -18,6 +20,7 @@ void TShape::setBrushColor(const TColor &color)
         return;
     m_brush = color;
     update();
+    Accessibility::valueChanged(this);
 }
 
 void TShape::setPenColor(const TColor &color)

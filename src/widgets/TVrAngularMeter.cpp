@@ -1,5 +1,6 @@
 #include "TVrAngularMeter.h"
 
+#include "Accessibility.h"
 #include "ValueText.h"
 
 #include <QPainter>
@@ -53,6 +54,7 @@ void TVrAngularMeter::setPosition(double value)
         return;
     m_position = value;
     update();
+    Accessibility::valueChanged(this);
     emit Change(this);
 }
 

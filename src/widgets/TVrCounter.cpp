@@ -1,5 +1,7 @@
 #include "TVrCounter.h"
 
+#include "Accessibility.h"
+
 #include <QPainter>
 
 namespace {
@@ -37,6 +39,7 @@ void TVrCounter::setValue(int value)
         return;
     m_value = value;
     update(stripRect());
+    Accessibility::valueChanged(this);
 }
 
 void TVrCounter::setDigits(int digits)

@@ -1,5 +1,6 @@
 #include "TVrTrackBar.h"
 
+#include "Accessibility.h"
 #include "TBevelPainter.h"
 
 #include <QMouseEvent>
@@ -48,6 +49,7 @@ void TVrTrackBar::moveTo(int value)
         return;
     m_position = value;
     update();
+    Accessibility::valueChanged(this);
     emit Change(this);
 }
 

@@ -1,0 +1,89 @@
+// Pictures of every page and of the bias dialog, for the README and the
+// software centre: the program starts as main() starts it, a few sliders are
+// dragged with the mouse so the pages show voltages, currents and bits, and
+// each page is grabbed. Run it on the offscreen platform; QT_SCALE_FACTOR=2
+// gives the pictures at twice the pixels.
+//
+// Usage: veltrano_screenshots <folder>
+
+#include "TApplication.h"
+#include "TPageControl.h"
+#include "TVrTrackBar.h"
+#include "TestKit.h"
+#include "UniteModifPolarisation.h"
+#include "UnitePrincipal.h"
+
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+struct Setting
+{
+    const char *slider;
+    int position;
+};
+
+struct Page
+{
+    int index;
+    const char *file;
+    std::initializer_list<Setting> settings;
+};
+
+// Sliders a page lacks are passed over, so a page still being built is
+// pictured as it stands.
+void drag(QWidget *form, const std::initializer_list<Setting> &settings)
+{
+    for (const Setting &s : settings)
+        if (auto *slider = form->findChild<TVrTrackBar *>(QLatin1String(s.slider)))
+            TestKit::dragSlider(slider, s.position);
+}
+
+bool save(QWidget *widget, const QString &path)
+{
+    if (widget->grab().save(path))
+        return true;
+    QTextStream(stderr) << "cannot write " << path << '\n';
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    app.setTitle(QStringLiteral("Veltrano"));
+    app.CreateForm(FicheCAN);
+    app.CreateForm(DlgPolarisation);
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        QTextStream(stderr) << "usage: veltrano_screenshots <folder>\n";
+        return 2;
+    }
+    const QDir folder(args.at(1));
+    QDir().mkpath(folder.path());
+
+    const Page pages[] = {
+        {0, "presentation.png", {}},
+        {1, "pont-de-resistance.png", {{"BarValeurRef", 12}, {"BarResistance", 4}}},
+        {2, "comparateur.png", {{"VrEp", 5}, {"VrEm", -3}}},
+        {3, "decodeur.png", {{"VrTrackBar", 600}}},
+        {4, "montage-complet.png", {{"TrackVRef", 12}, {"VrTrackU", 65}}},
+    };
+    QWidget *window = app.mainForm();
+    centreOnScreen(window);
+    window->show();
+    bool ok = true;
+    for (const Page &page : pages) {
+        FicheCAN->PageControl1->setActivePageIndex(page.index);
+        drag(window, page.settings);
+        ok = save(window, folder.filePath(QLatin1String(page.file))) && ok;
+    }
+
+    DlgPolarisation->show();
+    drag(DlgPolarisation, {{"BarVp", 12}, {"BarVm", -12}});
+    ok = save(DlgPolarisation, folder.filePath(QStringLiteral("polarisation.png"))) && ok;
+    return ok ? 0 : 1;
+}

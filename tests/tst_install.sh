@@ -1,0 +1,46 @@
+#!/bin/sh
+# Installs the build into a fresh prefix, as `cmake --install` does for a
+# package, and checks what a desktop reads there: the menu entry and the
+# software-centre description pass their validators, the entry starts the
+# installed binary and names an installed icon, and every theme size of the
+# icon is the picture scripts/make-icon.py draws at that size.
+# Usage: tst_install.sh <build dir> <source dir>
+set -eu
+build=$1
+source=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+id=org.example.veltrano
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[ -x "$prefix/bin/veltrano" ] || fail "no bin/veltrano"
+[ -f "$desktop" ] || fail "no $id.desktop"
+[ -f "$metainfo" ] || fail "no $id.metainfo.xml"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+
+key() { sed -n "s/^$1=//p" "$desktop"; }
+exe=$(key Exec | cut -d' ' -f1)
+[ -x "$prefix/bin/$exe" ] || fail "Exec=$exe is not the installed binary"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+    || fail "the description does not launch $id.desktop"
+grep -q "<binary>$exe</binary>" "$metainfo" || fail "the description does not provide $exe"
+
+icon=$(key Icon)
+picture=$(mktemp)
+for size in 32 48 64 128 256; do
+    png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
+    [ -f "$png" ] || fail "no $size x $size icon named $icon"
+    file "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not $size x $size"
+    if command -v python3 >/dev/null; then
+        python3 "$source/scripts/make-icon.py" --size "$size" "$picture"
+        cmp -s "$picture" "$png" || fail "$size x $size icon differs from make-icon.py --size $size"
+    fi
+done
+rm -f "$picture"
+echo "installed files pass"
