@@ -129,6 +129,33 @@ private slots:
         QCOMPARE(said(form->VrCounter1, QAccessible::Description), QStringLiteral("011"));
     }
 
+    void comparatorPage()
+    {
+        form->PageControl1->setActivePageIndex(2);
+        drag("VrEp", 5);
+        drag("VrEm", -3);
+        expectHeard({
+            {"VrEp", "E+", "5 V"},
+            {"VrEm", "E-", "-3 V"},
+            {"VEp", "E+", "5 V"},
+            {"VEm", "E-", "-3 V"},
+            {"Vpp", "V+", "5 V"},
+            {"Vpm", "V-", "0 V"},
+            {"Vs", "Vs", "5 V"},
+            {"Vs_bin", "Valeur binaire", "1"},
+        });
+        TDlgPolarisation dialog;
+        TestKit::dragSlider(dialog.BarVp, 12);
+        TestKit::dragSlider(dialog.BarVm, -12);
+        for (auto [control, name, value] : {std::tuple<QWidget *, QString, QString>{dialog.BarVp, "V+", "12 V"},
+                                            {dialog.BarVm, "V-", "-12 V"},
+                                            {dialog.Vpp_new, "V+", "12 V"},
+                                            {dialog.Vpm_new, "V-", "-12 V"}}) {
+            QCOMPARE(said(control, QAccessible::Name), name);
+            QCOMPARE(said(control, QAccessible::Value), value);
+        }
+    }
+
     // U is counted in tenths of a volt: the reader says volts.
     void converterPage()
     {
