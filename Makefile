@@ -33,3 +33,29 @@ screenshots: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Benchmarks (Google Benchmark): start-up against a bare window, idle CPU,
+# one slider event per page and what it repaints. BENCH_RUNS start-ups each.
+BENCH_RUNS ?= 30
+BENCH_TARGETS = veltrano bench_startup_app bench_startup_floor bench_startup_runner bench_events
+.PHONY: bench soak test-sanitize
+
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(BENCH_TARGETS)
+	bench/startup.sh $(BUILD) $(BENCH_RUNS)
+	$(BUILD)/bench/bench_events --benchmark_min_time=0.5
+
+# The monkey test's long run: a million random input events.
+soak: build
+	cd $(BUILD) && VELTRANO_MONKEY_EVENTS=1000000 QT_QPA_PLATFORM=offscreen ./tests/tst_monkey
+
+# Every test, the monkey included, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; any report fails the run.
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+test-sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -DVELTRANO_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)

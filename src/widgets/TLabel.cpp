@@ -15,6 +15,7 @@ Qt::Alignment toQtAlignment(TLabel::TAlignment alignment)
 
 TLabel::TLabel(QWidget *parent) : TControl(Graphic, parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // until made transparent, its face covers it
 }
 
 void TLabel::setCaption(const QString &caption)
@@ -35,6 +36,8 @@ void TLabel::setAlignment(TAlignment alignment)
 void TLabel::setTransparent(bool transparent)
 {
     m_transparent = transparent;
+    // A transparent control shows what lies beneath: that must repaint with it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     update();
 }
 

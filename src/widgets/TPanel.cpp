@@ -14,6 +14,7 @@ BevelCut toBevelCut(TPanel::TBevelCut cut)
 
 TPanel::TPanel(QWidget *parent) : TControl(Windowed, parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // its face covers it: nothing beneath repaints
     updateMargins();
 }
 

@@ -7,6 +7,7 @@
 
 TParamLabel::TParamLabel(QWidget *parent) : TControl(Graphic, parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // its face covers it: nothing beneath repaints
 }
 
 void TParamLabel::setLines(const QStringList &lines)

@@ -10,6 +10,7 @@
 
 TStaticText::TStaticText(QWidget *parent) : TControl(Windowed, parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // its face covers it: nothing beneath repaints
 }
 
 void TStaticText::setCaption(const QString &caption)

@@ -3,6 +3,8 @@
 #include "Accessibility.h"
 #include "ValueText.h"
 
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -26,6 +28,7 @@ QPointF onRay(const QPointF &from, double degrees, double radius)
 
 TVrAngularMeter::TVrAngularMeter(QWidget *parent) : TControl(Graphic, parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // until made transparent, its face covers it
     m_labelsFont = formFont(QStringLiteral("MS Sans Serif"), -11);
 }
 
@@ -34,7 +37,7 @@ void TVrAngularMeter::setMinValue(int value)
     m_min = value;
     if (m_max < m_min)
         m_max = m_min;
-    update();
+    dialChanged();
     setPosition(m_position);
 }
 
@@ -43,7 +46,7 @@ void TVrAngularMeter::setMaxValue(int value)
     m_max = value;
     if (m_min > m_max)
         m_min = m_max;
-    update();
+    dialChanged();
     setPosition(m_position);
 }
 
@@ -52,8 +55,10 @@ void TVrAngularMeter::setPosition(double value)
     value = qBound(double(m_min), value, double(m_max));
     if (value == m_position)
         return;
+    // Only the needle moves: repaint where it was and where it now stands.
+    const QRect before = needleRect();
     m_position = value;
-    update();
+    update(QRegion(before) | needleRect());
     Accessibility::valueChanged(this);
     emit Change(this);
 }
@@ -61,19 +66,19 @@ void TVrAngularMeter::setPosition(double value)
 void TVrAngularMeter::setAngle(int degrees)
 {
     m_angle = qBound(1, degrees, 180);
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setAngleOffset(int degrees)
 {
     m_angleOffset = degrees;
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setZone(int index, const TColor &color)
 {
     m_zone[index] = color;
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setColorZone1(const TColor &color) { setZone(0, color); }
@@ -84,61 +89,63 @@ void TVrAngularMeter::setPercent1(int percent)
 {
     m_percent1 = qBound(0, percent, 100);
     m_percent2 = qMin(m_percent2, 100 - m_percent1);
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setPercent2(int percent)
 {
     m_percent2 = qBound(0, percent, 100 - m_percent1);
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setCenterDotColor(const TColor &color)
 {
     m_centerDot = color;
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setNeedleColor(const TColor &color)
 {
     m_needle = color;
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setTickColor(const TColor &color)
 {
     m_tick = color;
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setLabelsFontName(const QString &name)
 {
     m_labelsFont.setFamilies({name});
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setLabelsFontHeight(int height)
 {
     m_labelsFont.setPixelSize(qMax(1, qAbs(height)));
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setLabelsFontColor(const TColor &color)
 {
     m_labelsColor = color;
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setCaption(const QString &caption)
 {
     m_caption = caption;
-    update();
+    dialChanged();
 }
 
 void TVrAngularMeter::setTransparent(bool transparent)
 {
     m_transparent = transparent;
-    update();
+    // A transparent control shows what lies beneath: that must repaint with it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+    dialChanged();
 }
 
 double TVrAngularMeter::needleAngle(double value, double min, double max, int angle, int angleOffset)
@@ -162,8 +169,21 @@ QPointF TVrAngularMeter::pivot() const
     return QPointF(width() / 2.0, height() / 2.0);
 }
 
-// As large as the control allows with the labels still inside it.
+// Measuring the labels is the dearest part of placing the needle, so the
+// radius is kept until the size, the labels or their separator change.
 double TVrAngularMeter::dialRadius() const
+{
+    const QChar separator = ValueText::decimalSeparator();
+    if (m_radiusSize != size() || m_radiusSeparator != separator) {
+        m_radius = measureDialRadius();
+        m_radiusSize = size();
+        m_radiusSeparator = separator;
+    }
+    return m_radius;
+}
+
+// As large as the control allows with the labels still inside it.
+double TVrAngularMeter::measureDialRadius() const
 {
     const QFontMetrics fm(m_labelsFont);
     int labelWidth = 0;
@@ -191,16 +211,53 @@ QSize TVrAngularMeter::sizeHint() const
     return QSize(277, 241);
 }
 
-void TVrAngularMeter::paintEvent(QPaintEvent *)
+void TVrAngularMeter::dialChanged()
 {
-    QPainter p(this);
-    if (!m_transparent)
-        p.fillRect(rect(), faceColor());
+    m_dial = QPixmap();
+    m_radiusSize = QSize();
+    update();
+}
+
+void TVrAngularMeter::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        dialChanged();
+    TControl::changeEvent(event);
+}
+
+// Everything but the needle: the band, ticks, labels and caption. Drawing them
+// is most of the cost of a repaint, and a moving needle changes none of them.
+QPixmap TVrAngularMeter::paintDial() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap dial(size() * ratio);
+    dial.setDevicePixelRatio(ratio);
+    dial.fill(m_transparent ? QColor(Qt::transparent) : faceColor());
+    QPainter p(&dial);
     p.setRenderHint(QPainter::Antialiasing);
     paintBand(p);
     paintTicks(p);
     paintLabels(p);
     paintCaption(p);
+    return dial;
+}
+
+void TVrAngularMeter::paintEvent(QPaintEvent *event)
+{
+    // The dial is drawn again only when it changed: a setting, the size, the
+    // font, the palette or the decimal separator of its labels.
+    const QChar separator = ValueText::decimalSeparator();
+    if (m_dial.isNull() || m_dial.deviceIndependentSize() != QSizeF(size()) || m_dialSeparator != separator) {
+        m_dial = paintDial();
+        m_dialSeparator = separator;
+    }
+    QPainter p(this);
+    // Copied piece by piece: a needle's move exposes two thin strips, and
+    // copying the whole dial for them would cost more than the rest of the event.
+    const qreal ratio = m_dial.devicePixelRatio();
+    for (const QRect &r : event->region())
+        p.drawPixmap(r.topLeft(), m_dial, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    p.setRenderHint(QPainter::Antialiasing);
     paintNeedle(p);
 }
 
@@ -269,6 +326,15 @@ void TVrAngularMeter::paintCaption(QPainter &p) const
     const QFontMetrics fm(font());
     const QRectF line(0, pivot().y() + DiscRadius + 2, width(), fm.height());
     p.drawText(line, Qt::AlignHCenter | Qt::AlignTop, m_caption);
+}
+
+// What the needle and its disc cover, antialiased edges and round cap included.
+QRect TVrAngularMeter::needleRect() const
+{
+    const QPointF c = pivot();
+    const QPointF tip = onRay(c, needleAngle(), dialRadius() - 2);
+    const double margin = std::max(DiscRadius, NeedleWidth) + 2;
+    return QRectF(c, tip).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
 void TVrAngularMeter::paintNeedle(QPainter &p) const

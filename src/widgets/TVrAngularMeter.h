@@ -2,6 +2,7 @@
 
 #include "TControl.h"
 
+#include <QPixmap>
 #include <QStringList>
 
 // A needle meter: a dial arc with a coloured band, white ticks, value labels
@@ -99,8 +100,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void dialChanged();
+    QPixmap paintDial() const;
+    QRect needleRect() const;
+    double measureDialRadius() const;
     double angleOf(double value) const;
     void setZone(int index, const TColor &color);
     void paintBand(QPainter &p) const;
@@ -124,4 +130,9 @@ private:
     TColor m_labelsColor = clBlack;
     QString m_caption;
     bool m_transparent = false;
+    QPixmap m_dial;  // the dial as last drawn, needle left out
+    QChar m_dialSeparator;
+    mutable double m_radius = 0.0;  // dialRadius() as last measured...
+    mutable QSize m_radiusSize;     // ...for this size...
+    mutable QChar m_radiusSeparator;  // ...and these labels
 };

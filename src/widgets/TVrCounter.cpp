@@ -30,6 +30,7 @@ void paintDigit(QPainter &p, const QRect &cell, int digit, const QColor &on)
 
 TVrCounter::TVrCounter(QWidget *parent) : TControl(Graphic, parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // until made transparent, its face covers it
 }
 
 void TVrCounter::setValue(int value)
@@ -51,6 +52,8 @@ void TVrCounter::setDigits(int digits)
 void TVrCounter::setTransparent(bool transparent)
 {
     m_transparent = transparent;
+    // A transparent control shows what lies beneath: that must repaint with it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     update();
 }
 

@@ -16,6 +16,9 @@ TVrStrEdit::TVrStrEdit(QWidget *parent) : QLineEdit(parent)
     setTextMargins(0, 0, 0, 0);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setTextAlignment(m_alignment);
+    // The sunken frame and the black face cover the box: a new text repaints
+    // the box alone, not the page beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TVrStrEdit::setTextAlignment(TAlignment alignment)

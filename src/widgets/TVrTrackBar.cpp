@@ -11,6 +11,8 @@
 TVrTrackBar::TVrTrackBar(QWidget *parent) : TControl(Windowed, parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // It paints every pixel of its rectangle: a move repaints the slider alone.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TVrTrackBar::setOrientation(TOrientation orientation)

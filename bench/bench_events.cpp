@@ -1,0 +1,213 @@
+// The cost of one slider event on every page, and which controls it repaints.
+//
+// One event is timed from the change of the slider's position (which runs the
+// page's handler, nested runs included) to the end of the repaint it caused:
+// the posted update request is delivered, every dirty widget paints into the
+// window's backing store and the store is flushed (offscreen platform). The
+// preparation an event needs (putting the converter's input away from 0 before
+// a reference change, moving a dialog slider before OK) is not timed.
+#include "TApplication.h"
+#include "TVrTrackBar.h"
+#include "UniteModifPolarisation.h"
+#include "UnitePrincipal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QSet>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counts the paint events each widget receives.
+class PaintCounter : public QObject
+{
+public:
+    QMap<QWidget *, int> painted;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto *w = qobject_cast<QWidget *>(watched))
+                ++painted[w];
+        return false;
+    }
+};
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QString nameOf(const QWidget *w)
+{
+    const QString name = w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName();
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + name;
+}
+
+// What a widget draws by itself, children left out.
+QImage ownLook(QWidget *w)
+{
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+struct Event
+{
+    std::string name;
+    QWidget *window;           // the window that repaints
+    int page;                  // the main window's page to show, or -1
+    std::function<void(bool)> prepare;  // untimed, before each event
+    std::function<void(bool)> fire;     // the event itself
+};
+
+std::vector<Event> events()
+{
+    TFicheCAN *f = FicheCAN;
+    TDlgPolarisation *d = DlgPolarisation;
+    auto nothing = [](bool) {};
+    auto slide = [](TVrTrackBar *bar, int a, int b) { return [=](bool odd) { bar->setPosition(odd ? a : b); }; };
+    return {
+        {"BarValeurRefChange", f, 1, nothing, slide(f->BarValeurRef, 5, 6)},
+        {"BarResistanceChange", f, 1, nothing, slide(f->BarResistance, 10, 11)},
+        {"VrEpChange (same output)", f, 2, nothing, slide(f->VrEp, 3, 4)},
+        {"VrEpChange (output flips)", f, 2, nothing, slide(f->VrEp, -1, 1)},
+        {"VrEmChange (same output)", f, 2, nothing, slide(f->VrEm, -3, -4)},
+        {"VrTrackBarChange (same state)", f, 3, nothing, slide(f->VrTrackBar, 300, 400)},
+        {"VrTrackBarChange (state changes)", f, 3, nothing, slide(f->VrTrackBar, 200, 300)},
+        {"VrTrackUChange (same state)", f, 4, nothing, slide(f->VrTrackU, 20, 25)},
+        {"VrTrackUChange (state changes)", f, 4, nothing, slide(f->VrTrackU, 25, 35)},
+        {"TrackVRefChange (input back to 0)", f, 4,
+         [f](bool) { f->VrTrackU->setPosition(45); settle(); }, slide(f->TrackVRef, 10, 11)},
+        {"BarVpChange (dialog)", d, -1, nothing, slide(d->BarVp, 7, 8)},
+        {"BarVmChange (dialog)", d, -1, nothing, slide(d->BarVm, -7, -8)},
+        {"btnModifClick (dialog OK)", f, 2,
+         [d](bool odd) { d->BarVp->setPosition(odd ? 9 : 12); settle(); }, [d](bool) { d->btnModifClick(d->btnModif); }},
+    };
+}
+
+void show(const Event &e)
+{
+    if (e.page >= 0)
+        FicheCAN->PageControl1->setActivePageIndex(e.page);
+    if (e.window == DlgPolarisation) {
+        DlgPolarisation->show();
+    } else {
+        DlgPolarisation->hide();
+    }
+    settle();
+}
+
+std::map<std::string, std::vector<double>> samples;  // microseconds per event
+
+void timeEvent(benchmark::State &state, const Event &e)
+{
+    show(e);
+    bool odd = false;
+    std::vector<double> &mine = samples[e.name];
+    for (auto _ : state) {
+        odd = !odd;
+        e.prepare(odd);
+        const auto start = std::chrono::steady_clock::now();
+        e.fire(odd);
+        settle();
+        const auto stop = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(stop - start).count();
+        state.SetIterationTime(seconds);
+        mine.push_back(seconds * 1e6);
+    }
+}
+
+// Which widgets one event repaints, and which of them did not change their
+// look; returns the number of needless repaints.
+int repaintReport(const Event &e)
+{
+    show(e);
+    // Two events first, so the page and both slider positions have been seen.
+    for (bool odd : {true, false}) {
+        e.prepare(odd);
+        e.fire(odd);
+        settle();
+    }
+    e.prepare(true);
+    const QList<QWidget *> all = e.window->findChildren<QWidget *>() << e.window;
+    QMap<QWidget *, QImage> before;
+    for (QWidget *w : all)
+        if (w->isVisible())
+            before[w] = ownLook(w);
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    e.fire(true);
+    settle();
+    qApp->removeEventFilter(&counter);
+    QStringList changed, needless;
+    for (auto it = counter.painted.cbegin(); it != counter.painted.cend(); ++it) {
+        const QString name = nameOf(it.key()) + (it.value() > 1 ? QStringLiteral(" x%1").arg(it.value()) : QString());
+        (ownLook(it.key()) == before.value(it.key()) ? needless : changed) << name;
+    }
+    std::printf("  %-34s %2lld repainted: %s\n", e.name.c_str(), static_cast<long long>(counter.painted.size()),
+                qPrintable(changed.join(QStringLiteral(", "))));
+    if (!needless.isEmpty())
+        std::printf("  %-34s    unchanged yet repainted: %s\n", "", qPrintable(needless.join(QStringLiteral(", "))));
+    return int(needless.size());
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    app.setTitle(QStringLiteral("Veltrano"));
+    app.CreateForm(FicheCAN);
+    app.CreateForm(DlgPolarisation);
+    FicheCAN->show();
+    settle();
+
+    const std::vector<Event> all = events();
+    std::printf("Repaints per event (widgets that received a paint event):\n");
+    int needless = 0;
+    for (const Event &e : all)
+        needless += repaintReport(e);
+
+    benchmark::Initialize(&argc, argv);
+    for (const Event &e : all)
+        benchmark::RegisterBenchmark(e.name.c_str(), [&e](benchmark::State &state) { timeEvent(state, e); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("\nOne slider event, position change to end of repaint (offscreen), per event:\n");
+    double worst = 0;
+    for (const Event &e : all) {
+        const double m = median(samples[e.name]);
+        worst = std::max(worst, m);
+        std::printf("  %-34s median %7.1f us over %zu events\n", e.name.c_str(), m, samples[e.name].size());
+    }
+    std::printf("slider event: worst median %.1f us (goal <= 200 us) %s\n", worst, worst <= 200 ? "met" : "MISSED");
+    std::printf("repaint economy: %d needless repaints over %zu events (goal 0) %s\n", needless, all.size(),
+                needless == 0 ? "met" : "MISSED");
+    return 0;
+}

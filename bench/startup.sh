@@ -1,0 +1,35 @@
+#!/bin/sh
+# Start-up to first paint against the floor program, and the program's CPU
+# use while nobody touches it, both in a private Xvfb server.
+#
+#   bench/startup.sh BUILD_DIR [RUNS]
+set -u
+BUILD="$1"
+RUNS="${2:-30}"
+DISPLAY_NUM=":$(( 150 + $$ % 100 ))"
+Xvfb "$DISPLAY_NUM" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB=$!
+trap 'kill $XVFB 2>/dev/null' EXIT
+export DISPLAY="$DISPLAY_NUM"
+unset QT_QPA_PLATFORM
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$BUILD/bench/bench_startup_runner" "$RUNS" "$BUILD/bench/bench_startup_app" "$BUILD/bench/bench_startup_floor" || exit 1
+
+# Idle: the real program, its window up, then ten seconds untouched.
+"$BUILD/src/veltrano" &
+APP=$!
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^Veltrano$' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 1
+ticks() { awk '{ print $14 + $15 }' "/proc/$APP/stat"; }
+BEFORE=$(ticks)
+sleep 10
+AFTER=$(ticks)
+kill "$APP" 2>/dev/null
+wait "$APP" 2>/dev/null
+USED=$(( AFTER - BEFORE ))
+if [ "$USED" -eq 0 ]; then VERDICT=met; else VERDICT=MISSED; fi
+echo "idle: 10 s untouched under Xvfb cost $USED CPU ticks (utime+stime; goal 0) $VERDICT"

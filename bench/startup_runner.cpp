@@ -1,0 +1,88 @@
+// Runs the program's start-up and the floor program one after the other,
+// many times, and compares the medians of their wall time and peak memory.
+//
+//   bench_startup_runner RUNS PROGRAM FLOOR
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct Sample
+{
+    double milliseconds;
+    long maxRssKiB;
+};
+
+bool runOnce(const char *program, Sample &sample)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        execl(program, program, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return false;
+    const auto stop = std::chrono::steady_clock::now();
+    sample.milliseconds = std::chrono::duration<double, std::milli>(stop - start).count();
+    sample.maxRssKiB = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+template <class T>
+T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    std::vector<double> appTime, floorTime;
+    std::vector<long> appRss, floorRss;
+    // One warm-up each, so both start from a warm file cache.
+    Sample s{};
+    if (!runOnce(argv[2], s) || !runOnce(argv[3], s)) {
+        std::fprintf(stderr, "a start-up program failed\n");
+        return 1;
+    }
+    // Interleaved, so a slow moment of the machine weighs on both alike.
+    for (int i = 0; i < runs; ++i) {
+        if (!runOnce(argv[2], s))
+            return 1;
+        appTime.push_back(s.milliseconds);
+        appRss.push_back(s.maxRssKiB);
+        if (!runOnce(argv[3], s))
+            return 1;
+        floorTime.push_back(s.milliseconds);
+        floorRss.push_back(s.maxRssKiB);
+    }
+    const double t = median(appTime), tf = median(floorTime);
+    const long m = median(appRss), mf = median(floorRss);
+    const double timeRatio = t / tf, rssRatio = double(m) / double(mf);
+    std::printf("start-up to first paint, median of %d runs under Xvfb:\n", runs);
+    std::printf("  wall time  %7.1f ms, floor %7.1f ms, ratio %.3f (goal <= 1.15) %s\n", t, tf, timeRatio,
+                timeRatio <= 1.15 ? "met" : "MISSED");
+    std::printf("  max RSS    %7ld KiB, floor %7ld KiB, ratio %.3f (goal <= 1.15) %s\n", m, mf, rssRatio,
+                rssRatio <= 1.15 ? "met" : "MISSED");
+    return 0;
+}
