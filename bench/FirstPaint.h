@@ -16,8 +16,7 @@ inline void quitAfterFirstPaint(QWidget *window)
         {
             if (event->type() == QEvent::Paint) {
                 watched->removeEventFilter(this);
-                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
             }
             return false;
         }

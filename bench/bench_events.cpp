@@ -68,8 +68,8 @@ QImage ownLook(QWidget *w)
 struct Event
 {
     std::string name;
-    QWidget *window;           // the window that repaints
-    int page;                  // the main window's page to show, or -1
+    QWidget *window;                    // the window that repaints
+    int page;                           // the main window's page to show, or -1
     std::function<void(bool)> prepare;  // untimed, before each event
     std::function<void(bool)> fire;     // the event itself
 };
@@ -91,11 +91,19 @@ std::vector<Event> events()
         {"VrTrackUChange (same state)", f, 4, nothing, slide(f->VrTrackU, 20, 25)},
         {"VrTrackUChange (state changes)", f, 4, nothing, slide(f->VrTrackU, 25, 35)},
         {"TrackVRefChange (input back to 0)", f, 4,
-         [f](bool) { f->VrTrackU->setPosition(45); settle(); }, slide(f->TrackVRef, 10, 11)},
+         [f](bool) {
+             f->VrTrackU->setPosition(45);
+             settle();
+         },
+         slide(f->TrackVRef, 10, 11)},
         {"BarVpChange (dialog)", d, -1, nothing, slide(d->BarVp, 7, 8)},
         {"BarVmChange (dialog)", d, -1, nothing, slide(d->BarVm, -7, -8)},
         {"btnModifClick (dialog OK)", f, 2,
-         [d](bool odd) { d->BarVp->setPosition(odd ? 9 : 12); settle(); }, [d](bool) { d->btnModifClick(d->btnModif); }},
+         [d](bool odd) {
+             d->BarVp->setPosition(odd ? 9 : 12);
+             settle();
+         },
+         [d](bool) { d->btnModifClick(d->btnModif); }},
     };
 }
 
@@ -172,7 +180,7 @@ double median(std::vector<double> v)
     return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

@@ -12,8 +12,8 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Floor"));
     auto *tabs = new QTabWidget(&window);
-    for (const char *caption : {"Présentation", "Pont de résistance", "Comparateur", "Décodeur", "Montage complet",
-                                "Quitter"})
+    for (const char *caption :
+         {"Présentation", "Pont de résistance", "Comparateur", "Décodeur", "Montage complet", "Quitter"})
         tabs->addTab(new QWidget, QString::fromUtf8(caption));
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -40,15 +40,14 @@ bool runOnce(const char *program, Sample &sample)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-template <class T>
-T median(std::vector<T> values)
+template <class T> T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

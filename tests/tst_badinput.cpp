@@ -88,10 +88,11 @@ private slots:
         megabyte.truncate(1 << 20);
         QTest::newRow("1 MB paste") << megabyte << false;
         QTest::newRow("control characters pasted") << QStringLiteral("a\tb\x01\x1b[2Jc\x7f") << false;
-        QTest::newRow("right to left typed") << QStringLiteral("\u202eV 5 \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627")
-                                            << true;
+        QTest::newRow("right to left typed")
+            << QStringLiteral("\u202eV 5 \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627") << true;
         QTest::newRow("emoji typed") << QStringLiteral("⚡🔋 12 V 👩🏽‍🔬") << true;
-        QTest::newRow("combining marks pasted") << QStringLiteral("e\u0301\u0301\u0301\u0301 Z\u0351\u0352\u0353") << false;
+        QTest::newRow("combining marks pasted")
+            << QStringLiteral("e\u0301\u0301\u0301\u0301 Z\u0351\u0352\u0353") << false;
     }
 
     void strangeTextsStayUntilTheProgramWritesTheBox()
@@ -148,7 +149,8 @@ private slots:
             const QMap<QString, QRect> now = places();
             for (auto it = before.cbegin(); it != before.cend(); ++it)
                 QVERIFY2(now.value(it.key()) == it.value(),
-                         qPrintable(QStringLiteral("%1 moved at %2 x %3").arg(it.key()).arg(size.width()).arg(size.height())));
+                         qPrintable(
+                             QStringLiteral("%1 moved at %2 x %3").arg(it.key()).arg(size.width()).arg(size.height())));
         }
         QCOMPARE(form->size(), normal);
         // The page still works at its own size.
@@ -169,7 +171,7 @@ private slots:
         QCOMPARE(form->V1->text(), QStringLiteral("0.3 V"));  // shown before the change: kept
         dragSlider(form->BarResistance, 4);
         QCOMPARE(form->AffichagemA->text(), QStringLiteral("0,15 mA"));  // new: the new separator
-        QCOMPARE(form->V1->text(), QStringLiteral("0.3 V"));            // not rewritten: kept
+        QCOMPARE(form->V1->text(), QStringLiteral("0.3 V"));             // not rewritten: kept
         dragSlider(form->BarValeurRef, 7);
         QCOMPARE(form->V1->text(), QStringLiteral("0,7 V"));
     }

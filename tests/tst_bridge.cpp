@@ -25,10 +25,7 @@ void setBridge(TFicheCAN &form, int volts, int kiloOhms, bool voltsFirst)
     }
 }
 
-bool isRed(const QColor &c)
-{
-    return c.red() > 150 && c.green() < 110 && c.blue() < 110 && c.red() - c.green() > 80;
-}
+bool isRed(const QColor &c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110 && c.red() - c.green() > 80; }
 
 // The needle, as a person sees it on the page, lies along |degrees|
 // (counter-clockwise from pointing right).
@@ -131,7 +128,7 @@ QString captionOf(QWidget *w)
     return QString();
 }
 
-} // namespace
+}  // namespace
 
 class TestBridge : public QObject
 {
@@ -155,8 +152,7 @@ private slots:
         TFicheCAN form;
         for (const NamedControl &c : kControls) {
             const QString name = QString::fromLatin1(c.name);
-            auto *w = form.Panel5->objectName() == name ? form.Panel5
-                                                        : form.Panel5->findChild<QWidget *>(name);
+            auto *w = form.Panel5->objectName() == name ? form.Panel5 : form.Panel5->findChild<QWidget *>(name);
             QVERIFY2(w, qPrintable(name + QStringLiteral(" is missing")));
             QCOMPARE(w->metaObject()->className(), c.className);
             if (w != form.Panel5)
@@ -221,38 +217,33 @@ private slots:
         QTest::addColumn<double>("needle");
 
         const QChar comma(u','), point(u'.');
-        QTest::newRow("20 V, 1 kΩ") << comma << 20 << 1
-                                    << QStringList{"20 V", "20 V", "14 V", "10 V", "6 V", "2 V"} << "4 mA" << 4.0;
+        QTest::newRow("20 V, 1 kΩ") << comma << 20 << 1 << QStringList{"20 V", "20 V", "14 V", "10 V", "6 V", "2 V"}
+                                    << "4 mA" << 4.0;
         QTest::newRow("-20 V, 1 kΩ") << comma << -20 << 1
                                      << QStringList{"-20 V", "-20 V", "-14 V", "-10 V", "-6 V", "-2 V"} << "-4 mA"
                                      << -4.0;
-        QTest::newRow("1 V, 3 kΩ") << comma << 1 << 3
-                                   << QStringList{"1 V", "1 V", "0,7 V", "0,5 V", "0,3 V", "0,1 V"} << "0,067 mA"
-                                   << 1.0 / 15;
-        QTest::newRow("1 V, 20 kΩ") << comma << 1 << 20
-                                    << QStringList{"1 V", "1 V", "0,7 V", "0,5 V", "0,3 V", "0,1 V"} << "0,01 mA"
-                                    << 0.01;
+        QTest::newRow("1 V, 3 kΩ") << comma << 1 << 3 << QStringList{"1 V", "1 V", "0,7 V", "0,5 V", "0,3 V", "0,1 V"}
+                                   << "0,067 mA" << 1.0 / 15;
+        QTest::newRow("1 V, 20 kΩ") << comma << 1 << 20 << QStringList{"1 V", "1 V", "0,7 V", "0,5 V", "0,3 V", "0,1 V"}
+                                    << "0,01 mA" << 0.01;
         QTest::newRow("-1 V, 20 kΩ") << comma << -1 << 20
                                      << QStringList{"-1 V", "-1 V", "-0,7 V", "-0,5 V", "-0,3 V", "-0,1 V"}
                                      << "-0,01 mA" << -0.01;
-        QTest::newRow("20 V, 3 kΩ") << comma << 20 << 3
-                                    << QStringList{"20 V", "20 V", "14 V", "10 V", "6 V", "2 V"} << "1,3 mA"
-                                    << 4.0 / 3;
-        QTest::newRow("5 V, 8 kΩ: a tie goes up") << comma << 5 << 8
-                                                  << QStringList{"5 V", "5 V", "3,5 V", "2,5 V", "1,5 V", "0,5 V"}
-                                                  << "0,13 mA" << 0.125;
-        QTest::newRow("-5 V, 8 kΩ: and down") << comma << -5 << 8
-                                              << QStringList{"-5 V", "-5 V", "-3,5 V", "-2,5 V", "-1,5 V", "-0,5 V"}
-                                              << "-0,13 mA" << -0.125;
-        QTest::newRow("1 V, 16 kΩ") << comma << 1 << 16
-                                    << QStringList{"1 V", "1 V", "0,7 V", "0,5 V", "0,3 V", "0,1 V"} << "0,013 mA"
-                                    << 0.0125;
+        QTest::newRow("20 V, 3 kΩ") << comma << 20 << 3 << QStringList{"20 V", "20 V", "14 V", "10 V", "6 V", "2 V"}
+                                    << "1,3 mA" << 4.0 / 3;
+        QTest::newRow("5 V, 8 kΩ: a tie goes up")
+            << comma << 5 << 8 << QStringList{"5 V", "5 V", "3,5 V", "2,5 V", "1,5 V", "0,5 V"} << "0,13 mA" << 0.125;
+        QTest::newRow("-5 V, 8 kΩ: and down")
+            << comma << -5 << 8 << QStringList{"-5 V", "-5 V", "-3,5 V", "-2,5 V", "-1,5 V", "-0,5 V"} << "-0,13 mA"
+            << -0.125;
+        QTest::newRow("1 V, 16 kΩ") << comma << 1 << 16 << QStringList{"1 V", "1 V", "0,7 V", "0,5 V", "0,3 V", "0,1 V"}
+                                    << "0,013 mA" << 0.0125;
         QTest::newRow("-7 V, 7 kΩ") << comma << -7 << 7
                                     << QStringList{"-7 V", "-7 V", "-4,9 V", "-3,5 V", "-2,1 V", "-0,7 V"} << "-0,2 mA"
                                     << -0.2;
-        QTest::newRow("1 V, 3 kΩ, point") << point << 1 << 3
-                                          << QStringList{"1 V", "1 V", "0.7 V", "0.5 V", "0.3 V", "0.1 V"}
-                                          << "0.067 mA" << 1.0 / 15;
+        QTest::newRow("1 V, 3 kΩ, point")
+            << point << 1 << 3 << QStringList{"1 V", "1 V", "0.7 V", "0.5 V", "0.3 V", "0.1 V"} << "0.067 mA"
+            << 1.0 / 15;
     }
 
     void bridge()
@@ -307,6 +298,7 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("expected");  // empty: the typed text stays
 
+        // clang-format off
         QTest::newRow("V3 stays while R moves") << "V3" << "BarResistance" << 15 << "";
         QTest::newRow("V3 stays when Vréf is dropped where it is") << "V3" << "BarValeurRef" << 0 << "";
         QTest::newRow("V3 rewritten by Vréf") << "V3" << "BarValeurRef" << 3 << "1,5 V";
@@ -316,6 +308,7 @@ private slots:
         QTest::newRow("ValeurR rewritten by R") << "ValeurR" << "BarResistance" << 7 << "7";
         QTest::newRow("AffichagemA rewritten by R") << "AffichagemA" << "BarResistance" << 4 << "0 mA";
         QTest::newRow("AffichagemA rewritten by Vréf") << "AffichagemA" << "BarValeurRef" << 5 << "0,1 mA";
+        // clang-format on
     }
 
     void typedTexts()
@@ -360,8 +353,8 @@ private slots:
         form.PageControl1->setActivePageIndex(1);
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const QList<QWidget *> order = {form.ValeurRef, form.V5, form.V4, form.V3,
-                                        form.V2, form.V1, form.ValeurR, form.AffichagemA};
+        const QList<QWidget *> order = {form.ValeurRef, form.V5, form.V4,      form.V3,
+                                        form.V2,        form.V1, form.ValeurR, form.AffichagemA};
         QTest::mouseClick(form.ValeurRef, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), form.ValeurRef);
         for (int i = 1; i < order.size(); ++i) {

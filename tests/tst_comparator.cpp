@@ -46,7 +46,7 @@ void confirmBias(int vPlus, int vMinus)
     clickFace(FicheCAN->btnmodif_polarisation);
 }
 
-} // namespace
+}  // namespace
 
 class TestComparator : public QObject
 {
@@ -58,7 +58,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QRect>("place");
-        const struct { const char *name, *kind; QRect place; } controls[] = {
+        const struct
+        {
+            const char *name, *kind;
+            QRect place;
+        } controls[] = {
             {"ParamLabel4", "TParamLabel", {74, 2, 623, 165}},
             {"Shape6", "TShape", {338, 248, 85, 103}},
             {"StaticText6", "TStaticText", {344, 256, 15, 28}},
@@ -129,9 +133,13 @@ private slots:
         TFicheCAN form;
         QCOMPARE(form.VrEp->position(), 0);
         QCOMPARE(form.VrEm->position(), 0);
-        const struct { TVrStrEdit *box; const char *text; } boxes[] = {
+        const struct
+        {
+            TVrStrEdit *box;
+            const char *text;
+        } boxes[] = {
             {form.VEp, "0 V"}, {form.VEm, "0 V"}, {form.Vpp, "5 V"},
-            {form.Vpm, "0 V"}, {form.Vs, "0 V"}, {form.Vs_bin, "0"},
+            {form.Vpm, "0 V"}, {form.Vs, "0 V"},  {form.Vs_bin, "0"},
         };
         for (const auto &b : boxes) {
             QCOMPARE(b.box->text(), QString::fromUtf8(b.text));
@@ -155,8 +163,11 @@ private slots:
         TFicheCAN form;
         for (TVrTrackBar *slider : {form.VrEp, form.VrEm}) {
             TVrStrEdit *box = slider == form.VrEp ? form.VEp : form.VEm;
-            const struct { int position; const char *text; } steps[] = {
-                {15, "15 V"}, {0, "0 V"}, {-15, "-15 V"}, {-3, "-3 V"}, {0, "0 V"}};
+            const struct
+            {
+                int position;
+                const char *text;
+            } steps[] = {{15, "15 V"}, {0, "0 V"}, {-15, "-15 V"}, {-3, "-3 V"}, {0, "0 V"}};
             for (const auto &s : steps) {
                 dragSlider(slider, s.position);
                 QCOMPARE(slider->position(), s.position);
@@ -175,6 +186,7 @@ private slots:
         QTest::addColumn<int>("eMinus");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("binary");
+        // clang-format off
         QTest::newRow("E+ above, initial bias") << 5 << 0 << 1 << 0 << "5 V" << "1";
         QTest::newRow("E+ below, initial bias") << 5 << 0 << -15 << -14 << "0 V" << "0";
         QTest::newRow("E+ above") << 12 << -12 << 3 << -2 << "12 V" << "1";
@@ -187,6 +199,7 @@ private slots:
         QTest::newRow("V+ at 0, E+ above") << 0 << -7 << 4 << 1 << "0 V" << "1";
         QTest::newRow("V+ at 0, E+ below") << 0 << -7 << 1 << 4 << "-7 V" << "0";
         QTest::newRow("both at 0, E+ above") << 0 << 0 << 4 << 1 << "0 V" << "1";
+        // clang-format on
     }
     void comparatorRule()
     {
@@ -279,8 +292,8 @@ private slots:
         form.PageControl1->setActivePageIndex(2);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QPoint onTrack = form.VrEp->mapTo(&form, form.VrEp->pointForPosition(10));
-        const QPoint onButton = form.btnmodif_polarisation->mapTo(
-            &form, form.btnmodif_polarisation->faceRect().center());
+        const QPoint onButton =
+            form.btnmodif_polarisation->mapTo(&form, form.btnmodif_polarisation->faceRect().center());
 
         int shown = 0;
         whileModal([&] {

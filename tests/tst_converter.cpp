@@ -24,10 +24,7 @@ private:
         return form;
     }
 
-    static bool seenRed(QWidget *dot)
-    {
-        return TestKit::seenColor(dot, dot->rect().center()) == QColor(255, 0, 0);
-    }
+    static bool seenRed(QWidget *dot) { return TestKit::seenColor(dot, dot->rect().center()) == QColor(255, 0, 0); }
 
     static bool seenWhite(QWidget *dot)
     {
@@ -77,16 +74,14 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        ValueText::setDecimalSeparator(u'.');
-    }
+    void initTestCase() { ValueText::setDecimalSeparator(u'.'); }
 
     void controlsAreNamed_data()
     {
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("parentName");
         QTest::addColumn<QString>("names");
+        // clang-format off
         QTest::newRow("pages") << "TPanel" << "TabFin" << "Panel3";
         QTest::newRow("panel inside") << "TPanel" << "Panel3" << "Panel4";
         QTest::newRow("panels") << "TPanel" << "Panel4" << "Panel10 Panel11";
@@ -99,22 +94,27 @@ private slots:
         QTest::newRow("objectives") << "TParamLabel" << "Panel4" << "ParamLabel6";
         QTest::newRow("labels") << "TLabel" << "Panel4"
                                 << "Label40 Label18 Label19 Label20 Label21 LabelAf LabelBf LabelCf LabelDf "
+                                   // clang-format on
                                    "Label22 Label23 Label24";
         QTest::newRow("static texts")
-            << "TStaticText" << "Panel4"
+            << "TStaticText"
+            << "Panel4"
             << "StaticText47 StaticText16 StaticText17 StaticText35 StaticText46 StaticText45 StaticText44 "
                "StaticText42 StaticText48 StaticText43 StaticText41 StaticText40 StaticText14 StaticText21 "
                "StaticText18 StaticText19";
         QTest::newRow("ladder shapes")
-            << "TShape" << "Panel4"
+            << "TShape"
+            << "Panel4"
             << "Shape42 Shape91 Shape92 Shape93 Shape94 Shape95 Shape96 Shape98 Shape100 Shape102 Shape104 "
                "Shape106 Shape97 Shape99 Shape101 Shape103 Shape105 Shape107";
         QTest::newRow("comparator shapes")
-            << "TShape" << "Panel4"
+            << "TShape"
+            << "Panel4"
             << "Shape41 Shape119 Shape120 Shape121 Shape122 Shape114 Shape115 Shape116 Shape117 Shape124 "
                "Shape125 Shape126 Shape127 Shape128 Shape129 Shape130 Shape131 Shape132 Shape133";
         QTest::newRow("decoder shapes")
-            << "TShape" << "Panel4"
+            << "TShape"
+            << "Panel4"
             << "Shape22 ShapeAf ShapeBf ShapeCf ShapeDf ShapeE0f ShapeE1f ShapeE2f Shape37 Shape38 Shape39 "
                "Shape40 Shape23 Shape26 Shape24 Shape25 Shape27 Shape28 Shape29";
     }
@@ -155,11 +155,11 @@ private slots:
         QTest::addColumn<int>("reference");
         QTest::addColumn<QStringList>("texts");
         const char *rows[][4] = {
-            {"3.5 V", "2.5 V", "1.5 V", "0.5 V"}, {"4.2 V", "3 V", "1.8 V", "0.6 V"},
-            {"4.9 V", "3.5 V", "2.1 V", "0.7 V"}, {"5.6 V", "4 V", "2.4 V", "0.8 V"},
-            {"6.3 V", "4.5 V", "2.7 V", "0.9 V"}, {"7 V", "5 V", "3 V", "1 V"},
-            {"7.7 V", "5.5 V", "3.3 V", "1.1 V"}, {"8.4 V", "6 V", "3.6 V", "1.2 V"},
-            {"9.1 V", "6.5 V", "3.9 V", "1.3 V"}, {"9.8 V", "7 V", "4.2 V", "1.4 V"},
+            {"3.5 V", "2.5 V", "1.5 V", "0.5 V"},  {"4.2 V", "3 V", "1.8 V", "0.6 V"},
+            {"4.9 V", "3.5 V", "2.1 V", "0.7 V"},  {"5.6 V", "4 V", "2.4 V", "0.8 V"},
+            {"6.3 V", "4.5 V", "2.7 V", "0.9 V"},  {"7 V", "5 V", "3 V", "1 V"},
+            {"7.7 V", "5.5 V", "3.3 V", "1.1 V"},  {"8.4 V", "6 V", "3.6 V", "1.2 V"},
+            {"9.1 V", "6.5 V", "3.9 V", "1.3 V"},  {"9.8 V", "7 V", "4.2 V", "1.4 V"},
             {"10.5 V", "7.5 V", "4.5 V", "1.5 V"},
         };
         for (int reference = 5; reference <= 15; ++reference) {
@@ -198,6 +198,7 @@ private slots:
         QTest::addColumn<QString>("u");
         QTest::addColumn<QString>("levels");
         QTest::addColumn<QString>("binary");
+        // clang-format off
         QTest::newRow("10 V, p=R") << 10 << 10 << "1 V" << "0000" << "000";
         QTest::newRow("10 V, p=R+1") << 10 << 11 << "1.1 V" << "0001" << "001";
         QTest::newRow("10 V, p=3R") << 10 << 30 << "3 V" << "0001" << "001";
@@ -207,7 +208,9 @@ private slots:
         QTest::newRow("10 V, p=7R") << 10 << 70 << "7 V" << "0111" << "011";
         QTest::newRow("10 V, p=7R+1") << 10 << 71 << "7.1 V" << "1111" << "100";
         QTest::newRow("10 V, maximum") << 10 << 100 << "10 V" << "1111" << "100";
+        // clang-format on
         // Thresholds that are not whole volts are met exactly too.
+        // clang-format off
         QTest::newRow("7 V, at 0.7 V") << 7 << 7 << "0.7 V" << "0000" << "000";
         QTest::newRow("7 V, at 2.1 V") << 7 << 21 << "2.1 V" << "0001" << "001";
         QTest::newRow("7 V, above 2.1 V") << 7 << 22 << "2.2 V" << "0011" << "010";
@@ -220,6 +223,7 @@ private slots:
         QTest::newRow("13 V, at 3.9 V") << 13 << 39 << "3.9 V" << "0001" << "001";
         QTest::newRow("13 V, at 9.1 V") << 13 << 91 << "9.1 V" << "0111" << "011";
         QTest::newRow("15 V, maximum") << 15 << 150 << "15 V" << "1111" << "100";
+        // clang-format on
     }
 
     void displayState()
@@ -353,7 +357,8 @@ private slots:
         QVERIFY2(right >= 0, "no lime text");
         QVERIFY2(qAbs((left + right) - (seen.width() - 1)) <= 3, "text not centred");
         // Sunken: dark at the top-left edge, light at the bottom-right one.
-        QVERIFY(seen.pixelColor(0, seen.height() / 2).lightness() < seen.pixelColor(seen.width() - 1, seen.height() / 2).lightness());
+        QVERIFY(seen.pixelColor(0, seen.height() / 2).lightness()
+                < seen.pixelColor(seen.width() - 1, seen.height() / 2).lightness());
     }
 
     // Typing in a threshold box stays until the next reference change; the U

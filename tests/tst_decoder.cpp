@@ -13,9 +13,9 @@ class TestDecoder : public QObject
     // "0"/"1" levels A..D, outputs E0..E2 and the counter, as shown.
     struct Seen
     {
-        QString levels;   // captions A B C D, e.g. "0111"
+        QString levels;     // captions A B C D, e.g. "0111"
         QString inputDots;  // "r" red, "w" white, for A B C D
-        QString outputs;  // box texts E0 E1 E2
+        QString outputs;    // box texts E0 E1 E2
         QString outputDots;
         QString counter;
     };
@@ -81,6 +81,7 @@ private slots:
         QTest::addColumn<QString>("levels");
         QTest::addColumn<QString>("outputs");
         QTest::addColumn<QString>("counter");
+        // clang-format off
         QTest::newRow("125 off") << 125 << "0000" << "000" << "000";
         QTest::newRow("126 D") << 126 << "0001" << "100" << "001";
         QTest::newRow("250 D") << 250 << "0001" << "100" << "001";
@@ -90,6 +91,7 @@ private slots:
         QTest::newRow("750 B") << 750 << "0111" << "110" << "011";
         QTest::newRow("751 A") << 751 << "1111" << "001" << "100";
         QTest::newRow("1000 A") << 1000 << "1111" << "001" << "100";
+        // clang-format on
     }
     void statesAtTheSwitchPoints()
     {
@@ -109,11 +111,13 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<QString>("levels");
         QTest::addColumn<QString>("counter");
+        // clang-format off
         QTest::newRow("top") << 1000 << "1111" << "100";
         QTest::newRow("B range") << 640 << "0111" << "011";
         QTest::newRow("C range") << 380 << "0011" << "010";
         QTest::newRow("D range") << 190 << "0001" << "001";
         QTest::newRow("bottom") << 0 << "0000" << "000";
+        // clang-format on
     }
     void mouseClicksGoStraightToTheState()
     {
@@ -151,11 +155,11 @@ private slots:
     void namedControlsCarryTheirNames()
     {
         const QStringList names = {
-            "Panel1", "VrTrackBar", "ParamLabel5", "Shape1", "transcodeur", "Label1", "Label2", "Label3",
-            "Label4", "LabelA", "LabelB", "LabelC", "LabelD", "ShapeA", "ShapeB", "ShapeC", "ShapeD",
-            "Label5", "Label6", "Label7", "ShapeE0", "ShapeE1", "ShapeE2", "VrNumEdit0", "VrNumEdit1",
-            "VrNumEdit2", "StaticText20", "VrCounter1", "Shape16", "Shape17", "Shape18", "Shape19",
-            "Shape2", "Shape7", "Shape4", "Shape5", "Shape3", "Shape8", "Shape9"};
+            "Panel1",     "VrTrackBar", "ParamLabel5",  "Shape1",     "transcodeur", "Label1",  "Label2",  "Label3",
+            "Label4",     "LabelA",     "LabelB",       "LabelC",     "LabelD",      "ShapeA",  "ShapeB",  "ShapeC",
+            "ShapeD",     "Label5",     "Label6",       "Label7",     "ShapeE0",     "ShapeE1", "ShapeE2", "VrNumEdit0",
+            "VrNumEdit1", "VrNumEdit2", "StaticText20", "VrCounter1", "Shape16",     "Shape17", "Shape18", "Shape19",
+            "Shape2",     "Shape7",     "Shape4",       "Shape5",     "Shape3",      "Shape8",  "Shape9"};
         for (const QString &name : names)
             QVERIFY2(form->Tabdecodeur->findChild<QWidget *>(name), qPrintable(name));
     }

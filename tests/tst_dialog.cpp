@@ -45,10 +45,7 @@ void openFromThePage()
     TestKit::release(button, at);
 }
 
-void pressKey(Qt::Key key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key);
-}
+void pressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
 // The page with E+ above E-, so the output shows V+.
 struct Page
@@ -63,7 +60,7 @@ struct Page
     }
 };
 
-} // namespace
+}  // namespace
 
 class TestDialog : public QObject
 {
@@ -75,7 +72,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QRect>("place");
-        const struct { const char *name, *kind; QRect place; } controls[] = {
+        const struct
+        {
+            const char *name, *kind;
+            QRect place;
+        } controls[] = {
             {"Panel1", "TPanel", {0, 0, 352, 162}},
             {"Bevel1", "TBevel", {26, 2, 313, 53}},
             {"Bevel2", "TBevel", {26, 58, 313, 53}},
@@ -122,7 +123,8 @@ private slots:
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         const Qt::WindowFlags flags = dialog.windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
+        QVERIFY(
+            !(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
         QVERIFY(dialog.isHidden());
 
         QCOMPARE(dialog.btnModif->text(), QStringLiteral("OK"));
@@ -204,10 +206,16 @@ private slots:
     void boxesShowTheSliderEnds()
     {
         TDlgPolarisation dialog;
-        const struct { TVrTrackBar *slider; TVrStrEdit *box; int position; const char *text; } steps[] = {
-            {dialog.BarVp, dialog.Vpp_new, 0, "0 V"},       {dialog.BarVp, dialog.Vpp_new, 15, "15 V"},
-            {dialog.BarVp, dialog.Vpp_new, 12, "12 V"},     {dialog.BarVm, dialog.Vpm_new, -15, "-15 V"},
-            {dialog.BarVm, dialog.Vpm_new, 0, "0 V"},       {dialog.BarVm, dialog.Vpm_new, -12, "-12 V"},
+        const struct
+        {
+            TVrTrackBar *slider;
+            TVrStrEdit *box;
+            int position;
+            const char *text;
+        } steps[] = {
+            {dialog.BarVp, dialog.Vpp_new, 0, "0 V"},   {dialog.BarVp, dialog.Vpp_new, 15, "15 V"},
+            {dialog.BarVp, dialog.Vpp_new, 12, "12 V"}, {dialog.BarVm, dialog.Vpm_new, -15, "-15 V"},
+            {dialog.BarVm, dialog.Vpm_new, 0, "0 V"},   {dialog.BarVm, dialog.Vpm_new, -12, "-12 V"},
         };
         for (const auto &s : steps) {
             dragSlider(s.slider, s.position);

@@ -34,10 +34,7 @@ QPoint pixelOnRay(const TVrAngularMeter &meter, double degrees, double radius)
     return QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
 }
 
-bool isRed(const QColor &c)
-{
-    return c.red() > 150 && c.green() < 110 && c.blue() < 110 && c.red() - c.green() > 80;
-}
+bool isRed(const QColor &c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110 && c.red() - c.green() > 80; }
 
 bool isNear(const QColor &c, const TColor &expected)
 {
@@ -70,7 +67,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 class TestMeter : public QObject
 {
@@ -161,13 +158,13 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("ammeter, comma") << QChar(u',') << -5 << 5
                                         << QStringList{"-5,00", "-4,00", "-3,00", "-2,00", "-1,00", "0,00",
-                                                       "1,00", "2,00", "3,00", "4,00", "5,00"};
+                                                       "1,00",  "2,00",  "3,00",  "4,00",  "5,00"};
         QTest::newRow("ammeter, point") << QChar(u'.') << -5 << 5
                                         << QStringList{"-5.00", "-4.00", "-3.00", "-2.00", "-1.00", "0.00",
-                                                       "1.00", "2.00", "3.00", "4.00", "5.00"};
+                                                       "1.00",  "2.00",  "3.00",  "4.00",  "5.00"};
         QTest::newRow("0 to 1, comma") << QChar(u',') << 0 << 1
-                                       << QStringList{"0,00", "0,10", "0,20", "0,30", "0,40", "0,50", "0,60",
-                                                      "0,70", "0,80", "0,90", "1,00"};
+                                       << QStringList{"0,00", "0,10", "0,20", "0,30", "0,40", "0,50",
+                                                      "0,60", "0,70", "0,80", "0,90", "1,00"};
     }
 
     void labelTexts()

@@ -93,7 +93,7 @@ QString boxMismatch(std::initializer_list<BoxCheck> checks)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 class TestMonkey : public QObject
 {
@@ -104,13 +104,13 @@ class TestMonkey : public QObject
     QRandomGenerator random;
     quint64 seed = 0;
     quint64 eventNumber = 0;
-    QString failure;            // the first broken invariant, with where it broke
-    bool bridgeWritten = false; // the bridge's current box has left its fixed initial text
-    bool inputWritten = false;  // so has the converter's U box
-    QPointer<QWindow> heldIn;   // a mouse button is down in this window...
+    QString failure;                            // the first broken invariant, with where it broke
+    bool bridgeWritten = false;                 // the bridge's current box has left its fixed initial text
+    bool inputWritten = false;                  // so has the converter's U box
+    QPointer<QWindow> heldIn;                   // a mouse button is down in this window...
     Qt::MouseButton heldButton = Qt::NoButton;  // ...this one...
-    QPoint held;                // ...and went down here
-    QMap<QString, int> exits;   // how the dialog was left, for the log
+    QPoint held;                                // ...and went down here
+    QMap<QString, int> exits;                   // how the dialog was left, for the log
 
     int below(int n) { return int(random.bounded(quint32(n))); }
     bool chance(int percent) { return below(100) < percent; }
@@ -132,11 +132,17 @@ class TestMonkey : public QObject
         if (f.TensionRef != ref || f.TensionA != ref * 7 / 10.0 || f.TensionB != ref * 5 / 10.0
             || f.TensionC != ref * 3 / 10.0 || f.TensionD != ref / 10.0)
             return QStringLiteral("converter: thresholds %1 %2 %3 %4 for a reference of %5 V")
-                .arg(f.TensionA).arg(f.TensionB).arg(f.TensionC).arg(f.TensionD).arg(ref);
+                .arg(f.TensionA)
+                .arg(f.TensionB)
+                .arg(f.TensionC)
+                .arg(f.TensionD)
+                .arg(ref);
         if (f.VrTrackU->maxValue() != 10 * ref)
-            return QStringLiteral("converter: input range %1 for a reference of %2 V").arg(f.VrTrackU->maxValue()).arg(ref);
+            return QStringLiteral("converter: input range %1 for a reference of %2 V")
+                .arg(f.VrTrackU->maxValue())
+                .arg(ref);
         const double U = f.VrTrackU->position() / 10.0;
-        const DecoderState state = U <= f.TensionD ? DecoderState::Off
+        const DecoderState state = U <= f.TensionD   ? DecoderState::Off
                                    : U <= f.TensionC ? DecoderState::D
                                    : U <= f.TensionB ? DecoderState::C
                                    : U <= f.TensionA ? DecoderState::B
@@ -164,7 +170,9 @@ class TestMonkey : public QObject
         const QString bin = ep > em ? QStringLiteral("1") : QStringLiteral("0");
         if (f.Vs->text() != vs || f.Vs_bin->text() != bin)
             return QStringLiteral("comparator: E+ %1, E- %2 gives Vs \"%3\" and \"%4\"")
-                .arg(ep).arg(em).arg(f.Vs->text(), f.Vs_bin->text());
+                .arg(ep)
+                .arg(em)
+                .arg(f.Vs->text(), f.Vs_bin->text());
         if (f.VEp->text() != integerVolts(ep) || f.VEm->text() != integerVolts(em))
             return "comparator: input boxes " + f.VEp->text() + ", " + f.VEm->text();
 
@@ -183,9 +191,11 @@ class TestMonkey : public QObject
         if (bridgeWritten) {
             if (QString m = boxMismatch({{f.AffichagemA, milliamperes(current)}}); !m.isEmpty())
                 return "bridge: " + m;
-            if (f.Amperemetre->position() != qBound(double(f.Amperemetre->minValue()), double(current),
-                                                    double(f.Amperemetre->maxValue())))
-                return QStringLiteral("bridge: needle at %1 for %2 mA").arg(f.Amperemetre->position()).arg(double(current));
+            if (f.Amperemetre->position()
+                != qBound(double(f.Amperemetre->minValue()), double(current), double(f.Amperemetre->maxValue())))
+                return QStringLiteral("bridge: needle at %1 for %2 mA")
+                    .arg(f.Amperemetre->position())
+                    .arg(double(current));
         }
 
         // The dialog's own boxes follow its sliders.
@@ -260,10 +270,9 @@ class TestMonkey : public QObject
     {
         // Latin with accents, Greek, Hebrew and Arabic (right to left),
         // CJK, combining marks, emoji (surrogate pairs), a few controls.
-        static const char32_t ranges[][2] = {{0x20, 0x7e},     {0xa0, 0x17f},     {0x370, 0x3ff},
-                                             {0x5d0, 0x5ea},   {0x600, 0x6ff},    {0x4e00, 0x4fff},
-                                             {0x300, 0x36f},   {0x1f300, 0x1f64f}, {0x1, 0x1f},
-                                             {0x200e, 0x202e}};
+        static const char32_t ranges[][2] = {{0x20, 0x7e},   {0xa0, 0x17f},    {0x370, 0x3ff}, {0x5d0, 0x5ea},
+                                             {0x600, 0x6ff}, {0x4e00, 0x4fff}, {0x300, 0x36f}, {0x1f300, 0x1f64f},
+                                             {0x1, 0x1f},    {0x200e, 0x202e}};
         QString text;
         for (int i = 0; i < length; ++i) {
             const auto &range = ranges[below(int(std::size(ranges)))];
@@ -292,8 +301,8 @@ class TestMonkey : public QObject
                 return;
             QTest::keyClick(w, Qt::Key_Tab, back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         } else {
-            static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End,
-                                           Qt::Key_Space, Qt::Key_Return};
+            static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,
+                                           Qt::Key_End,       Qt::Key_Space,  Qt::Key_Return};
             QTest::keyClick(w, keys[below(int(std::size(keys)))]);
         }
     }
@@ -376,14 +385,18 @@ class TestMonkey : public QObject
         }
         if (dialog->isVisible() && failure.isEmpty()) {
             failure = QStringLiteral("seed %1, event %2: the dialog did not close by %3")
-                          .arg(seed).arg(eventNumber).arg(ways[way]) ;
+                          .arg(seed)
+                          .arg(eventNumber)
+                          .arg(ways[way]);
             dialog->done(QDialog::Rejected);
         }
         const bool pageAsExpected = accepted ? form->Vpp->text() == newVpp && form->Vpm->text() == newVpm
                                              : form->Vpp->text() == vpp && form->Vpm->text() == vpm;
         if (!pageAsExpected && failure.isEmpty())
             failure = QStringLiteral("seed %1, event %2: leaving the dialog (%3) left the bias boxes at %4, %5")
-                          .arg(seed).arg(eventNumber).arg(accepted ? "OK" : "cancel", form->Vpp->text(), form->Vpm->text());
+                          .arg(seed)
+                          .arg(eventNumber)
+                          .arg(accepted ? "OK" : "cancel", form->Vpp->text(), form->Vpm->text());
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -435,8 +448,10 @@ private slots:
             check("main window");
         }
         if (!failure.isEmpty())
-            QFAIL(qPrintable(failure + QStringLiteral("\nreplay: VELTRANO_MONKEY_SEED=%1 VELTRANO_MONKEY_EVENTS=%2")
-                                           .arg(seed).arg(eventNumber)));
+            QFAIL(qPrintable(failure
+                             + QStringLiteral("\nreplay: VELTRANO_MONKEY_SEED=%1 VELTRANO_MONKEY_EVENTS=%2")
+                                   .arg(seed)
+                                   .arg(eventNumber)));
         QStringList left;
         for (auto it = exits.cbegin(); it != exits.cend(); ++it)
             left << QStringLiteral("%1 by %2").arg(it.value()).arg(it.key());

@@ -43,8 +43,8 @@ QStringList lineTexts(const Layout &layout)
 QString describe(const Fragment &f, const QFont &base, const QColor &baseColor)
 {
     QStringList parts;
-    const QString flags = QString(f.font.bold() ? "B" : "") + (f.font.italic() ? "I" : "")
-                          + (f.font.underline() ? "U" : "");
+    const QString flags =
+        QString(f.font.bold() ? "B" : "") + (f.font.italic() ? "I" : "") + (f.font.underline() ? "U" : "");
     if (!flags.isEmpty())
         parts << flags;
     if (f.font.families() != base.families())
@@ -74,7 +74,7 @@ int heightOf(const QFont &font)
     return fm.ascent() + fm.descent();
 }
 
-} // namespace
+}  // namespace
 
 class TestParamLabel : public QObject
 {
@@ -88,10 +88,12 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("wraps at the right edge, a trailing space may pass it")
-            << "un deux trois" << "un deux" << QStringList{"un deux ", "trois"};
+            << "un deux trois"
+            << "un deux" << QStringList{"un deux ", "trois"};
         QTest::newRow("a long word begins a new line and stays whole")
-            << "un anticonstitutionnellement fin" << "un anti"
-            << QStringList{"un ", "anticonstitutionnellement ", "fin"};
+            << "un anticonstitutionnellement fin"
+            << "un anti" << QStringList{"un ", "anticonstitutionnellement ", "fin"};
+        // clang-format off
         QTest::newRow("spaces are kept") << "convertisseur  Flash" << "" << QStringList{"convertisseur  Flash"};
         QTest::newRow("BR ends the line") << "un<BR>deux" << "" << QStringList{"un", "deux"};
         QTest::newRow("two BR after text leave one empty line")
@@ -105,6 +107,7 @@ private slots:
             << "un<BR></P>deux" << "" << QStringList{"un", "deux"};
         QTest::newRow("lower-case tags") << "un<br><br>deux</p>trois" << ""
                                          << QStringList{"un", "", "deux", "trois"};
+        // clang-format on
     }
 
     void lines()
@@ -125,6 +128,7 @@ private slots:
             << "<B>g </B><I>i </I><U>s </U>n" << QStringList{"g |B", "i |I", "s |U", "n|"};
         QTest::newRow("upper and lower case")
             << "<b>g </B><i>i </I><u>s </u>n" << QStringList{"g |B", "i |I", "s |U", "n|"};
+        // clang-format off
         QTest::newRow("styles combine") << "<B><U>Objectif:</U></B> suite"
                                         << QStringList{"Objectif:|BU", " |", "suite|"};
         QTest::newRow("a word ends at a tag") << "Ob<B>jectif</B>" << QStringList{"Ob|", "jectif|B"};
@@ -138,6 +142,7 @@ private slots:
         QTest::newRow("closing FONT keeps bold")
             << "<B><FONT face=\"Arial\" color=\"#0000A0\">a </FONT>b</B>"
             << QStringList{"a |B face=Arial color=#0000a0", "b|B"};
+        // clang-format on
     }
 
     void styles()
@@ -156,6 +161,7 @@ private slots:
         QTest::addColumn<QString>("markup");
         QTest::addColumn<QString>("expected");  // one letter a line: Centred or Left
 
+        // clang-format off
         QTest::newRow("left by default") << "texte" << "L";
         QTest::newRow("P center then left")
             << "<P align=\"center\">Titre</P><P align=\"left\">texte</P>" << "CL";
@@ -164,6 +170,7 @@ private slots:
         QTest::newRow("P aligns the line it stands in") << "avant <P align=\"center\">après" << "C";
         QTest::newRow("a trailing space does not push a centred line")
             << "<P align=\"center\">Un convertisseur </P>" << "C";
+        // clang-format on
     }
 
     void alignment()
@@ -189,7 +196,11 @@ private slots:
     // effect, and the words of a line share one baseline.
     void lineHeights()
     {
-        const QFont title = [] { QFont f = arial13(); f.setPixelSize(15); return f; }();
+        const QFont title = [] {
+            QFont f = arial13();
+            f.setPixelSize(15);
+            return f;
+        }();
         const Layout layout = layOut(QStringLiteral("<FONT size=\"11\">Titre</FONT><BR><BR>texte<BR>"
                                                     "<FONT size=\"11\">grand </FONT>petit"),
                                      arial13(), Qt::black, 1000);

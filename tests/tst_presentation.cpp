@@ -1,4 +1,5 @@
 #include "Author.h"
+#include "MailCatcher.h"
 #include "TApplication.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -7,7 +8,6 @@
 #include "TStaticText.h"
 #include "TVrWebLabel.h"
 #include "TestKit.h"
-#include "MailCatcher.h"
 #include "UnitePrincipal.h"
 
 #include <QDesktopServices>
@@ -57,8 +57,7 @@ class TestPresentation : public QObject
     // |inner|'s place in |outer|'s coordinates, wherever their parents are.
     static QRect placeIn(const QWidget *inner, const QWidget *outer)
     {
-        return QRect(inner->mapTo(outer->window(), QPoint()) - outer->mapTo(outer->window(), QPoint()),
-                     inner->size());
+        return QRect(inner->mapTo(outer->window(), QPoint()) - outer->mapTo(outer->window(), QPoint()), inner->size());
     }
 
 private slots:
@@ -87,8 +86,8 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("place");  // left, top within the parent's inner area; width x height
         auto row = [](const char *name, const char *kind, const char *parent, QRect place) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
-                                << QString::fromLatin1(parent) << place;
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << QString::fromLatin1(parent)
+                                << place;
         };
         row("ParamLabel1", "TParamLabel", "Panel6", {74, 8, 627, 143});
         row("ParamLabel2", "TParamLabel", "Panel6", {452, 414, 255, 45});
@@ -140,12 +139,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("underlined");
+        // clang-format off
         QTest::newRow("input") << "StaticText37" << "ENTREE ANALOGIQUE" << true;
         QTest::newRow("converter") << "StaticText38" << "C.A.N Parallèle ou \"FLASH'" << true;
         QTest::newRow("output") << "StaticText39" << "SORTIE NUMERIQUE" << true;
         QTest::newRow("reference") << "StaticText33" << "Tension de référence" << false;
         QTest::newRow("bridge") << "StaticText34" << "Pont de résistance" << false;
         QTest::newRow("decoder") << "StaticText36" << "Un décodeur" << false;
+        // clang-format on
     }
 
     void boxTitles()
@@ -288,12 +289,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("pen");
+        // clang-format off
         QTest::newRow("input frame") << "Shape64" << int(TShape::psDot);
         QTest::newRow("first stage") << "Shape65" << int(TShape::psDash);
         QTest::newRow("second stage") << "Shape66" << int(TShape::psDash);
         QTest::newRow("third stage") << "Shape67" << int(TShape::psDash);
         QTest::newRow("comparators") << "Shape69" << int(TShape::psSolid);
         QTest::newRow("output frame") << "Shape70" << int(TShape::psDot);
+        // clang-format on
     }
 
     // A dashed or dotted frame shows gaps along its top edge; a solid one

@@ -42,12 +42,14 @@ private slots:
         QTest::addColumn<QString>("releaseAt");
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<int>("clicks");
+        // clang-format off
         QTest::newRow("left, on the face") << "face" << "face" << Qt::LeftButton << 1;
         QTest::newRow("left, released outside") << "face" << "outside" << Qt::LeftButton << 0;
         QTest::newRow("left, released on the shadow") << "face" << "shadow" << Qt::LeftButton << 0;
         QTest::newRow("left, pressed on the shadow") << "shadow" << "face" << Qt::LeftButton << 0;
         QTest::newRow("right, on the face") << "face" << "face" << Qt::RightButton << 0;
         QTest::newRow("middle, on the face") << "face" << "face" << Qt::MiddleButton << 0;
+        // clang-format on
     }
     void clickNeedsTheLeftButtonPressedAndReleasedOnTheFace()
     {
@@ -57,7 +59,7 @@ private slots:
         QFETCH(int, clicks);
         ShadowHost f;
         auto point = [&](const QString &where) {
-            return where == QLatin1String("face") ? f.faceCentre()
+            return where == QLatin1String("face")     ? f.faceCentre()
                    : where == QLatin1String("shadow") ? f.onShadow()
                                                       : f.outside();
         };

@@ -60,16 +60,16 @@ private slots:
     void windowAndPagesHaveTheirSizes()
     {
         QCOMPARE(form->size(), QSize(796, 522));
-        const QStringList captions = {"Présentation", "Pont de résistance", "Comparateur", "Décodeur",
-                                      "Montage complet", "Quitter"};
+        const QStringList captions = {"Présentation", "Pont de résistance", "Comparateur",
+                                      "Décodeur",     "Montage complet",    "Quitter"};
         QCOMPARE(form->PageControl1->count(), captions.size());
         for (int i = 0; i < captions.size(); ++i) {
             QCOMPARE(form->PageControl1->tabText(i), captions[i]);
             form->PageControl1->setActivePageIndex(i);
             QCOMPARE(form->PageControl1->widget(i)->size(), QSize(788, 491));
         }
-        const QStringList pages = {"TabPresentation", "TabResistance", "TabComparateur", "Tabdecodeur",
-                                   "TabFin", "TabSheet2"};
+        const QStringList pages = {"TabPresentation", "TabResistance", "TabComparateur",
+                                   "Tabdecodeur",     "TabFin",        "TabSheet2"};
         for (int i = 0; i < pages.size(); ++i)
             QCOMPARE(form->PageControl1->widget(i)->objectName(), pages[i]);
         // No title-bar buttons: no system menu, minimise, maximise or close box.
@@ -122,8 +122,7 @@ private slots:
             else if (how == QLatin1String("next"))
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
             else
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
-                                Qt::ControlModifier | Qt::ShiftModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         });
         QTimer guard;
         guard.setSingleShot(true);
@@ -157,12 +156,12 @@ private slots:
         const QImage icon = TApplication::programIcon().pixmap(32, 32).toImage();
         QCOMPARE(icon.size(), QSize(32, 32));
         QVERIFY(!icon.hasAlphaChannel() || icon.pixelColor(0, 0).alpha() == 255);
-        QCOMPARE(icon.pixelColor(0, 0), QColor(192, 192, 192));    // silver ground
-        QCOMPARE(icon.pixelColor(6, 6), QColor(Qt::black));        // the square's border
-        QCOMPARE(icon.pixelColor(10, 20), QColor(Qt::white));      // its white inside
-        QCOMPARE(icon.pixelColor(15, 16), QColor(Qt::black));      // the diagonal
-        QCOMPARE(icon.pixelColor(2, 15), QColor(Qt::black));       // the lead on the left
-        QCOMPARE(icon.pixelColor(29, 15), QColor(Qt::black));      // and on the right
+        QCOMPARE(icon.pixelColor(0, 0), QColor(192, 192, 192));  // silver ground
+        QCOMPARE(icon.pixelColor(6, 6), QColor(Qt::black));      // the square's border
+        QCOMPARE(icon.pixelColor(10, 20), QColor(Qt::white));    // its white inside
+        QCOMPARE(icon.pixelColor(15, 16), QColor(Qt::black));    // the diagonal
+        QCOMPARE(icon.pixelColor(2, 15), QColor(Qt::black));     // the lead on the left
+        QCOMPARE(icon.pixelColor(29, 15), QColor(Qt::black));    // and on the right
         QVERIFY(!form->windowIcon().isNull());
     }
 };

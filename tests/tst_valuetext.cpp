@@ -47,7 +47,12 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("expected");
-        struct Case { const char *name; double value; const char *text; };
+        struct Case
+        {
+            const char *name;
+            double value;
+            const char *text;
+        };
         // Values as the pages compute them: whole tenths divided by 10.
         const Case cases[] = {
             {"0.7", 7 / 10.0, "0.7 V"},
@@ -83,16 +88,20 @@ private slots:
         QTest::addColumn<QByteArray>("value");  // read as a long double
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("expected");
-        struct Case { const char *value; const char *text; };
+        struct Case
+        {
+            const char *value;
+            const char *text;
+        };
         const Case cases[] = {
-            {"0.125", "0.13 mA"},       // a tie goes away from zero
-            {"0.0625", "0.063 mA"},     // printf's "%.2g" gives 0.062 here
+            {"0.125", "0.13 mA"},    // a tie goes away from zero
+            {"0.0625", "0.063 mA"},  // printf's "%.2g" gives 0.062 here
             {"-0.125", "-0.13 mA"},
             {"0.2", "0.2 mA"},
             {"4", "4 mA"},
             {"0", "0 mA"},
             {"0.124999", "0.12 mA"},
-            {"0.995", "1 mA"},          // the carry reaches a new digit
+            {"0.995", "1 mA"},  // the carry reaches a new digit
             {"9.96", "10 mA"},
             {"0.00625", "0.0063 mA"},
             {"1.5", "1.5 mA"},

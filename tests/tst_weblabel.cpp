@@ -1,5 +1,5 @@
-#include "TApplication.h"
 #include "MailCatcher.h"
+#include "TApplication.h"
 #include "TVrWebLabel.h"
 #include "TestKit.h"
 
@@ -138,8 +138,8 @@ private slots:
         columnsAndRows(seen(link), left, right, bottom);
         QVERIFY(right > left);
         QVERIFY2(qAbs(left - (link->width() - 1 - right)) <= 2, "caption not centred");
-        const int lineHeight = QFontMetrics(TLinkFont("Arial, -13, Bold Underline, clGreen").toFont(link->font()))
-                                   .lineSpacing();
+        const int lineHeight =
+            QFontMetrics(TLinkFont("Arial, -13, Bold Underline, clGreen").toFont(link->font())).lineSpacing();
         QVERIFY(bottom < lineHeight + 2);
 
         link->resize(90, 3 * lineHeight);
@@ -157,6 +157,7 @@ private slots:
         QTest::addColumn<bool>("italic");
         QTest::addColumn<bool>("underline");
         QTest::addColumn<QColor>("colour");
+        // clang-format off
         QTest::newRow("link") << "Arial, -13, Bold Underline, clNavy" << "Arial" << 13 << true << false << true
                               << QColor(0, 0, 128);
         QTest::newRow("family with spaces, hexadecimal colour")
@@ -164,6 +165,7 @@ private slots:
             << QColor(0, 0, 160);
         QTest::newRow("plain") << "Arial,-12,,clGreen" << "Arial" << 12 << false << false << false
                                << QColor(0, 128, 0);
+        // clang-format on
     }
 
     void fontText()

@@ -10,4 +10,4 @@ namespace Author {
 inline constexpr QStringView Name = u"L'équipe Veltrano";
 inline constexpr QStringView Email = u"veltrano@example.org";
 
-} // namespace Author
+}  // namespace Author

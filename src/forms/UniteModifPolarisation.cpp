@@ -35,15 +35,9 @@ void TDlgPolarisation::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TDlgPolarisation::BarVpChange(QObject *)
-{
-    Vpp_new->setText(ValueText::integerVolts(BarVp->position()));
-}
+void TDlgPolarisation::BarVpChange(QObject *) { Vpp_new->setText(ValueText::integerVolts(BarVp->position())); }
 
-void TDlgPolarisation::BarVmChange(QObject *)
-{
-    Vpm_new->setText(ValueText::integerVolts(BarVm->position()));
-}
+void TDlgPolarisation::BarVmChange(QObject *) { Vpm_new->setText(ValueText::integerVolts(BarVm->position())); }
 
 // The texts go to the page as they stand; the comparator then follows them.
 void TDlgPolarisation::btnModifClick(QObject *)
@@ -53,7 +47,4 @@ void TDlgPolarisation::btnModifClick(QObject *)
     FicheCAN->comparateur();
 }
 
-void TDlgPolarisation::BitBtn2Click(QObject *)
-{
-    close();
-}
+void TDlgPolarisation::BitBtn2Click(QObject *) { close(); }

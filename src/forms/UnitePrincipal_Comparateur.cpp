@@ -44,7 +44,4 @@ void TFicheCAN::VrEmChange(QObject *)
 
 // The dialog writes the bias boxes and re-evaluates the comparator itself,
 // in its OK handler, so its result is of no use here.
-void TFicheCAN::btnmodif_polarisationClick(QObject *)
-{
-    DlgPolarisation->exec();
-}
+void TFicheCAN::btnmodif_polarisationClick(QObject *) { DlgPolarisation->exec(); }

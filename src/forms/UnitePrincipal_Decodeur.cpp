@@ -2,10 +2,7 @@
 
 #include "DecoderDisplay.h"
 
-void TFicheCAN::connectDecodeur()
-{
-    connect(VrTrackBar, &TVrTrackBar::Change, this, &TFicheCAN::VrTrackBarChange);
-}
+void TFicheCAN::connectDecodeur() { connect(VrTrackBar, &TVrTrackBar::Change, this, &TFicheCAN::VrTrackBarChange); }
 
 // The decoder page's display group.
 static DecoderDisplay decoderGroup(const TFicheCAN &f)

@@ -7,8 +7,8 @@
 // author, named in the author box and addressed by the link.
 void TFicheCAN::connectPresentation()
 {
-    ParamLabel2->setLines({QStringLiteral("<U>Auteur</U>: ") + Author::Name.toString()
-                               + QStringLiteral(" - Enseignant <BR>"),
-                           QStringLiteral("<U>Version</U>: 1.0 ")});
+    ParamLabel2->setLines(
+        {QStringLiteral("<U>Auteur</U>: ") + Author::Name.toString() + QStringLiteral(" - Enseignant <BR>"),
+         QStringLiteral("<U>Version</U>: 1.0 ")});
     VrWebLabel1->setUrl(QStringLiteral("mailto:") + Author::Email.toString());
 }

@@ -52,17 +52,11 @@ void decimalDigits(long double magnitude, int significant, std::string &digits, 
     exponent = std::stoi(text.substr(e + 1));
 }
 
-} // namespace
+}  // namespace
 
-QChar decimalSeparator()
-{
-    return g_separator;
-}
+QChar decimalSeparator() { return g_separator; }
 
-void setDecimalSeparator(QChar separator)
-{
-    g_separator = separator;
-}
+void setDecimalSeparator(QChar separator) { g_separator = separator; }
 
 void readRegionalSettings()
 {
@@ -70,15 +64,9 @@ void readRegionalSettings()
     g_separator = separator.size() == 1 ? separator.at(0) : QLatin1Char('.');
 }
 
-QString integer(int value)
-{
-    return QString::number(value);
-}
+QString integer(int value) { return QString::number(value); }
 
-QString integerVolts(int value)
-{
-    return integer(value) + QStringLiteral(" V");
-}
+QString integerVolts(int value) { return integer(value) + QStringLiteral(" V"); }
 
 QString general(double value, int significantDigits, QChar separator)
 {
@@ -90,10 +78,7 @@ QString general(double value, int significantDigits, QChar separator)
     return fixedFromDigits(value < 0, digits, exponent, separator);
 }
 
-QString realVolts(double value, QChar separator)
-{
-    return general(value, 15, separator) + QStringLiteral(" V");
-}
+QString realVolts(double value, QChar separator) { return general(value, 15, separator) + QStringLiteral(" V"); }
 
 QString twoSignificant(long double value, QChar separator)
 {
@@ -124,4 +109,4 @@ QString milliamperes(long double value, QChar separator)
     return twoSignificant(value, separator) + QStringLiteral(" mA");
 }
 
-} // namespace ValueText
+}  // namespace ValueText

@@ -29,4 +29,4 @@ QString milliamperes(long double value, QChar separator = decimalSeparator());
 QString general(double value, int significantDigits, QChar separator);
 QString twoSignificant(long double value, QChar separator);
 
-} // namespace ValueText
+}  // namespace ValueText

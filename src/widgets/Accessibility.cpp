@@ -169,10 +169,7 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 
 namespace Accessibility {
 
-void install()
-{
-    QAccessible::installFactory(interfaceFor);
-}
+void install() { QAccessible::installFactory(interfaceFor); }
 
 void valueChanged(QWidget *control)
 {

@@ -6,7 +6,7 @@ namespace {
 const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 // Liberation Sans runs about 8% wider than the bitmap face at these sizes.
 constexpr int kMsSansSerifStretch = 92;
-} // namespace
+}  // namespace
 
 void installSubstitutes()
 {
@@ -23,7 +23,7 @@ void setFace(QFont &font, const QString &family)
     font.setStretch(family == kMsSansSerif ? kMsSansSerifStretch : int(QFont::Unstretched));
 }
 
-} // namespace FontTable
+}  // namespace FontTable
 
 QFont formFont(const QString &family, int height, const QString &style)
 {

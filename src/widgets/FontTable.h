@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 // The forms name Windows fonts. At start-up each is mapped onto an installed
 // font with the same metrics where one exists ("Arial" onto Liberation
@@ -14,7 +14,7 @@ void installSubstitutes();
 // Sets the face on |font| as the forms name it, with the width that face needs.
 void setFace(QFont &font, const QString &family);
 
-} // namespace FontTable
+}  // namespace FontTable
 
 // A font given as the forms give it: face, height in pixels (negative as in
 // the forms), and style words among Bold, Italic, Underline.

@@ -9,10 +9,7 @@
 
 namespace ParamMarkup {
 
-int pointsToPixels(int points)
-{
-    return qRound(points * 96.0 / 72.0);
-}
+int pointsToPixels(int points) { return qRound(points * 96.0 / 72.0); }
 
 namespace {
 
@@ -24,8 +21,7 @@ public:
     Style(const QFont &base, const QColor &baseColor)
         : m_base(base), m_baseColor(baseColor), m_bold(base.bold()), m_italic(base.italic()),
           m_underline(base.underline())
-    {
-    }
+    {}
 
     QFont font() const
     {
@@ -164,7 +160,7 @@ QString withoutTrailingSpaces(const QString &text)
     return text.left(end);
 }
 
-} // namespace
+}  // namespace
 
 QList<Token> parse(const QString &markup, const QFont &base, const QColor &baseColor)
 {
@@ -260,7 +256,7 @@ private:
     Qt::Alignment m_align = Qt::AlignLeft;
 };
 
-} // namespace
+}  // namespace
 
 Layout layOut(const QList<Token> &tokens, int width)
 {
@@ -287,4 +283,4 @@ Layout layOut(const QList<Token> &tokens, int width)
     return setter.take();
 }
 
-} // namespace ParamMarkup
+}  // namespace ParamMarkup

@@ -68,4 +68,4 @@ inline Layout layOut(const QString &markup, const QFont &base, const QColor &bas
     return layOut(parse(markup, base, baseColor), width);
 }
 
-} // namespace ParamMarkup
+}  // namespace ParamMarkup

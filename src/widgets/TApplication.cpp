@@ -34,15 +34,9 @@ void TApplication::setTitle(const QString &title)
     setApplicationName(title);
 }
 
-QIcon TApplication::programIcon()
-{
-    return QIcon(QStringLiteral(":/veltrano/icon.png"));
-}
+QIcon TApplication::programIcon() { return QIcon(QStringLiteral(":/veltrano/icon.png")); }
 
-void TApplication::adopt(QWidget *form)
-{
-    m_forms.append(form);
-}
+void TApplication::adopt(QWidget *form) { m_forms.append(form); }
 
 int TApplication::Run()
 {

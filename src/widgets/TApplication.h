@@ -18,8 +18,7 @@ public:
     void setTitle(const QString &title);
     QString title() const { return applicationDisplayName(); }
 
-    template <class Form>
-    void CreateForm(Form *&reference)
+    template <class Form> void CreateForm(Form *&reference)
     {
         reference = new Form();
         adopt(reference);

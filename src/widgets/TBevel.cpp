@@ -4,9 +4,7 @@
 
 #include <QPainter>
 
-TBevel::TBevel(QWidget *parent) : TControl(Graphic, parent)
-{
-}
+TBevel::TBevel(QWidget *parent) : TControl(Graphic, parent) {}
 
 void TBevel::setShape(TBevelShape shape)
 {

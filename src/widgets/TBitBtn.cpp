@@ -37,10 +37,7 @@ void TBitBtn::setKind(TBitBtnKind kind)
     setIcon(glyph(kind));
 }
 
-int TBitBtn::dialogCode(TModalResult result)
-{
-    return result == mrOk ? QDialog::Accepted : QDialog::Rejected;
-}
+int TBitBtn::dialogCode(TModalResult result) { return result == mrOk ? QDialog::Accepted : QDialog::Rejected; }
 
 void TBitBtn::onClicked()
 {
@@ -112,7 +109,7 @@ QPixmap drawGlyph(TBitBtn::TBitBtnKind kind, const QColor &ink, const QColor &ed
     return pixmap;
 }
 
-} // namespace
+}  // namespace
 
 QIcon TBitBtn::glyph(TBitBtnKind kind)
 {

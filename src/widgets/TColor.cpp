@@ -8,19 +8,26 @@ namespace {
 const QHash<QString, TColor> &namedColours()
 {
     static const QHash<QString, TColor> table = {
-        {QStringLiteral("clBlack"), clBlack},         {QStringLiteral("clWhite"), clWhite},
-        {QStringLiteral("clRed"), clRed},             {QStringLiteral("clLime"), clLime},
-        {QStringLiteral("clGreen"), clGreen},         {QStringLiteral("clNavy"), clNavy},
-        {QStringLiteral("clTeal"), clTeal},           {QStringLiteral("clGray"), clGray},
-        {QStringLiteral("clSilver"), clSilver},       {QStringLiteral("clBtnFace"), clBtnFace},
-        {QStringLiteral("clBtnShadow"), clBtnShadow}, {QStringLiteral("clBtnHighlight"), clBtnHighlight},
-        {QStringLiteral("clInfoBk"), clInfoBk},       {QStringLiteral("clWindowText"), clWindowText},
+        {QStringLiteral("clBlack"), clBlack},
+        {QStringLiteral("clWhite"), clWhite},
+        {QStringLiteral("clRed"), clRed},
+        {QStringLiteral("clLime"), clLime},
+        {QStringLiteral("clGreen"), clGreen},
+        {QStringLiteral("clNavy"), clNavy},
+        {QStringLiteral("clTeal"), clTeal},
+        {QStringLiteral("clGray"), clGray},
+        {QStringLiteral("clSilver"), clSilver},
+        {QStringLiteral("clBtnFace"), clBtnFace},
+        {QStringLiteral("clBtnShadow"), clBtnShadow},
+        {QStringLiteral("clBtnHighlight"), clBtnHighlight},
+        {QStringLiteral("clInfoBk"), clInfoBk},
+        {QStringLiteral("clWindowText"), clWindowText},
         {QStringLiteral("clWindow"), clWindow},
     };
     return table;
 }
 
-} // namespace
+}  // namespace
 
 TColor::TColor(const QString &name) : m_kind(None)
 {
@@ -46,20 +53,23 @@ QColor TColor::resolve(const QPalette &palette) const
         break;
     }
     switch (m_system) {
-    case BtnFace: return palette.color(QPalette::Active, QPalette::Button);
-    case BtnShadow: return palette.color(QPalette::Active, QPalette::Dark);
-    case BtnHighlight: return palette.color(QPalette::Active, QPalette::Light);
-    case InfoBk: return palette.color(QPalette::Active, QPalette::ToolTipBase);
-    case WindowText: return palette.color(QPalette::Active, QPalette::WindowText);
-    case Window: return palette.color(QPalette::Active, QPalette::Base);
+    case BtnFace:
+        return palette.color(QPalette::Active, QPalette::Button);
+    case BtnShadow:
+        return palette.color(QPalette::Active, QPalette::Dark);
+    case BtnHighlight:
+        return palette.color(QPalette::Active, QPalette::Light);
+    case InfoBk:
+        return palette.color(QPalette::Active, QPalette::ToolTipBase);
+    case WindowText:
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    case Window:
+        return palette.color(QPalette::Active, QPalette::Base);
     }
     return QColor();
 }
 
-QColor TColor::resolve() const
-{
-    return resolve(QApplication::palette());
-}
+QColor TColor::resolve() const { return resolve(QApplication::palette()); }
 
 bool TColor::operator==(const TColor &o) const
 {

@@ -5,9 +5,7 @@
 
 #include <QEvent>
 
-TControl::TControl(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
-{
-}
+TControl::TControl(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind) {}
 
 void TControl::setColor(const TColor &color)
 {

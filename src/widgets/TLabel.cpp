@@ -6,9 +6,12 @@
 Qt::Alignment toQtAlignment(TLabel::TAlignment alignment)
 {
     switch (alignment) {
-    case TLabel::taCenter: return Qt::AlignHCenter;
-    case TLabel::taRightJustify: return Qt::AlignRight;
-    case TLabel::taLeftJustify: break;
+    case TLabel::taCenter:
+        return Qt::AlignHCenter;
+    case TLabel::taRightJustify:
+        return Qt::AlignRight;
+    case TLabel::taLeftJustify:
+        break;
     }
     return Qt::AlignLeft;
 }
@@ -41,10 +44,7 @@ void TLabel::setTransparent(bool transparent)
     update();
 }
 
-QSize TLabel::sizeHint() const
-{
-    return fontMetrics().size(Qt::TextSingleLine, m_caption);
-}
+QSize TLabel::sizeHint() const { return fontMetrics().size(Qt::TextSingleLine, m_caption); }
 
 void TLabel::changeEvent(QEvent *event)
 {

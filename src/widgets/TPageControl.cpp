@@ -90,7 +90,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent), m_style(new PageStyle)
 {

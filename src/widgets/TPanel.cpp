@@ -5,9 +5,12 @@
 BevelCut toBevelCut(TPanel::TBevelCut cut)
 {
     switch (cut) {
-    case TPanel::bvLowered: return BevelCut::Lowered;
-    case TPanel::bvRaised: return BevelCut::Raised;
-    case TPanel::bvNone: break;
+    case TPanel::bvLowered:
+        return BevelCut::Lowered;
+    case TPanel::bvRaised:
+        return BevelCut::Raised;
+    case TPanel::bvNone:
+        break;
     }
     return BevelCut::None;
 }

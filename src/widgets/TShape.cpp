@@ -4,9 +4,7 @@
 
 #include <QPainter>
 
-TShape::TShape(QWidget *parent) : TControl(Graphic, parent)
-{
-}
+TShape::TShape(QWidget *parent) : TControl(Graphic, parent) {}
 
 void TShape::setShape(TShapeType shape)
 {

@@ -14,7 +14,7 @@
 namespace {
 constexpr int BandWidth = 10;
 constexpr int MinorTickLength = 4;
-constexpr int LabelGap = 3;     // between the band and its labels
+constexpr int LabelGap = 3;  // between the band and its labels
 constexpr double DiscRadius = 6.0;
 constexpr double DotRadius = 2.0;
 constexpr double NeedleWidth = 2.0;
@@ -24,7 +24,7 @@ QPointF onRay(const QPointF &from, double degrees, double radius)
     const double a = qDegreesToRadians(degrees);
     return from + QPointF(std::cos(a) * radius, -std::sin(a) * radius);
 }
-} // namespace
+}  // namespace
 
 TVrAngularMeter::TVrAngularMeter(QWidget *parent) : TControl(Graphic, parent)
 {
@@ -154,20 +154,11 @@ double TVrAngularMeter::needleAngle(double value, double min, double max, int an
     return angleOffset - fraction * 2.0 * angle;
 }
 
-double TVrAngularMeter::angleOf(double value) const
-{
-    return needleAngle(value, m_min, m_max, m_angle, m_angleOffset);
-}
+double TVrAngularMeter::angleOf(double value) const { return needleAngle(value, m_min, m_max, m_angle, m_angleOffset); }
 
-double TVrAngularMeter::needleAngle() const
-{
-    return angleOf(m_position);
-}
+double TVrAngularMeter::needleAngle() const { return angleOf(m_position); }
 
-QPointF TVrAngularMeter::pivot() const
-{
-    return QPointF(width() / 2.0, height() / 2.0);
-}
+QPointF TVrAngularMeter::pivot() const { return QPointF(width() / 2.0, height() / 2.0); }
 
 // Measuring the labels is the dearest part of placing the needle, so the
 // radius is kept until the size, the labels or their separator change.
@@ -206,10 +197,7 @@ QStringList TVrAngularMeter::labelTexts() const
     return texts;
 }
 
-QSize TVrAngularMeter::sizeHint() const
-{
-    return QSize(277, 241);
-}
+QSize TVrAngularMeter::sizeHint() const { return QSize(277, 241); }
 
 void TVrAngularMeter::dialChanged()
 {
@@ -312,8 +300,9 @@ void TVrAngularMeter::paintLabels(QPainter &p) const
         // The label's box touches the circle on the side facing the pivot.
         const QPointF anchor = onRay(c, a, outer);
         const QSizeF size(fm.horizontalAdvance(texts[i]), fm.height());
-        const QPointF centre = anchor + QPointF(std::cos(qDegreesToRadians(a)) * size.width() / 2,
-                                                -std::sin(qDegreesToRadians(a)) * size.height() / 2);
+        const QPointF centre = anchor
+                               + QPointF(std::cos(qDegreesToRadians(a)) * size.width() / 2,
+                                         -std::sin(qDegreesToRadians(a)) * size.height() / 2);
         const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
         p.drawText(box, Qt::AlignCenter, texts[i]);
     }

@@ -26,7 +26,7 @@ void paintDigit(QPainter &p, const QRect &cell, int digit, const QColor &on)
             p.fillRect(segment[s].translated(cell.topLeft()), on);
 }
 
-} // namespace
+}  // namespace
 
 TVrCounter::TVrCounter(QWidget *parent) : TControl(Graphic, parent)
 {
@@ -68,10 +68,7 @@ QRect TVrCounter::stripRect() const
     return QRect(QPoint((width() - strip.width()) / 2, (height() - strip.height()) / 2), strip);
 }
 
-QSize TVrCounter::sizeHint() const
-{
-    return QSize(m_digits * DigitWidth, DigitHeight);
-}
+QSize TVrCounter::sizeHint() const { return QSize(m_digits * DigitWidth, DigitHeight); }
 
 void TVrCounter::paintEvent(QPaintEvent *)
 {

@@ -1,9 +1,6 @@
 #include "TVrNumEdit.h"
 
-TVrNumEdit::TVrNumEdit(QWidget *parent) : TVrStrEdit(parent)
-{
-    setTextAlignment(taLeftJustify);
-}
+TVrNumEdit::TVrNumEdit(QWidget *parent) : TVrStrEdit(parent) { setTextAlignment(taLeftJustify); }
 
 void TVrNumEdit::setValue(int value)
 {

@@ -3,10 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TVrShadowButton::TVrShadowButton(QWidget *parent) : TControl(Graphic, parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+TVrShadowButton::TVrShadowButton(QWidget *parent) : TControl(Graphic, parent) { setFocusPolicy(Qt::NoFocus); }
 
 void TVrShadowButton::setCaption(const QString &caption)
 {
@@ -14,10 +11,7 @@ void TVrShadowButton::setCaption(const QString &caption)
     update();
 }
 
-QRect TVrShadowButton::faceRect() const
-{
-    return rect().adjusted(0, 0, -ShadowDepth, -ShadowDepth);
-}
+QRect TVrShadowButton::faceRect() const { return rect().adjusted(0, 0, -ShadowDepth, -ShadowDepth); }
 
 QRect TVrShadowButton::drawnFaceRect() const
 {

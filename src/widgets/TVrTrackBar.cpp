@@ -39,10 +39,7 @@ void TVrTrackBar::setMaxValue(int value)
     moveTo(m_position);
 }
 
-void TVrTrackBar::setPosition(int value)
-{
-    moveTo(value);
-}
+void TVrTrackBar::setPosition(int value) { moveTo(value); }
 
 void TVrTrackBar::moveTo(int value)
 {
@@ -79,10 +76,7 @@ void TVrTrackBar::setTickColor(const TColor &color)
     update();
 }
 
-int TVrTrackBar::trackStart() const
-{
-    return ThumbLength / 2 + 2;
-}
+int TVrTrackBar::trackStart() const { return ThumbLength / 2 + 2; }
 
 int TVrTrackBar::trackLength() const
 {
@@ -125,10 +119,7 @@ QRect TVrTrackBar::gutterRect() const
     return QRect((width() - GutterBreadth) / 2, start, GutterBreadth, length);
 }
 
-QSize TVrTrackBar::sizeHint() const
-{
-    return horizontal() ? QSize(150, 35) : QSize(35, 150);
-}
+QSize TVrTrackBar::sizeHint() const { return horizontal() ? QSize(150, 35) : QSize(35, 150); }
 
 void TVrTrackBar::paintEvent(QPaintEvent *)
 {

@@ -23,8 +23,8 @@ public:
     enum TOrientation { voHorizontal, voVertical };
     Q_ENUM(TOrientation)
 
-    static constexpr int ThumbLength = 11;  // along the track
-    static constexpr int ThumbBreadth = 21; // across it
+    static constexpr int ThumbLength = 11;   // along the track
+    static constexpr int ThumbBreadth = 21;  // across it
     static constexpr int GutterBreadth = 6;
 
     explicit TVrTrackBar(QWidget *parent = nullptr);

@@ -21,8 +21,8 @@ QStringList fields(const QString &text)
 // are written in hexadecimal.
 QString colourName(const TColor &color)
 {
-    static const char *names[] = {"clBlack", "clWhite", "clRed", "clLime", "clGreen", "clNavy", "clTeal",
-                                  "clGray", "clSilver", "clNone", "clBtnFace", "clBtnShadow",
+    static const char *names[] = {"clBlack",        "clWhite",  "clRed",        "clLime",  "clGreen",   "clNavy",
+                                  "clTeal",         "clGray",   "clSilver",     "clNone",  "clBtnFace", "clBtnShadow",
                                   "clBtnHighlight", "clInfoBk", "clWindowText", "clWindow"};
     for (const char *name : names)
         if (TColor(name) == color)
@@ -32,7 +32,7 @@ QString colourName(const TColor &color)
 
 constexpr int TextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
-} // namespace
+}  // namespace
 
 TLinkFont::TLinkFont(const QString &text)
 {
@@ -75,15 +75,9 @@ TTextOutline::TTextOutline(const QString &text)
         color = TColor(f.value(1));
 }
 
-QString TTextOutline::toString() const
-{
-    return QString::number(width) + QLatin1String(", ") + colourName(color);
-}
+QString TTextOutline::toString() const { return QString::number(width) + QLatin1String(", ") + colourName(color); }
 
-TVrWebLabel::TVrWebLabel(QWidget *parent) : TControl(Graphic, parent)
-{
-    setCursor(Qt::PointingHandCursor);
-}
+TVrWebLabel::TVrWebLabel(QWidget *parent) : TControl(Graphic, parent) { setCursor(Qt::PointingHandCursor); }
 
 void TVrWebLabel::setCaption(const QString &caption)
 {

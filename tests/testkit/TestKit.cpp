@@ -17,7 +17,7 @@ void send(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button
     QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
-} // namespace
+}  // namespace
 
 void press(QWidget *widget, QPoint pos, Qt::MouseButton button)
 {
@@ -66,4 +66,4 @@ void saveScreenshot(QWidget *widget, const QString &name)
     widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-} // namespace TestKit
+}  // namespace TestKit

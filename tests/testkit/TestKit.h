@@ -26,16 +26,16 @@ QColor seenColor(QWidget *widget, QPoint pos);
 // Writes a picture of |widget| to $VELTRANO_SCREENSHOTS/<name>.png, if set.
 void saveScreenshot(QWidget *widget, const QString &name);
 
-} // namespace TestKit
+}  // namespace TestKit
 
 // Like QTEST_MAIN, but the tests run inside the program's own application
 // object, so they see the style, fonts and regional settings a user sees.
-#define VELTRANO_TEST_MAIN(TestObject)                                                        \
-    int main(int argc, char *argv[])                                                          \
-    {                                                                                         \
-        TApplication app(argc, argv);                                                         \
-        app.setTitle(QStringLiteral("Veltrano"));                                             \
-        TestObject tc;                                                                        \
-        QTEST_SET_MAIN_SOURCE_PATH                                                            \
-        return QTest::qExec(&tc, argc, argv);                                                 \
+#define VELTRANO_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        TApplication app(argc, argv);                                                                                  \
+        app.setTitle(QStringLiteral("Veltrano"));                                                                      \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
