@@ -30,7 +30,9 @@ void paintDigit(QPainter &p, const QRect &cell, int digit, const QColor &on)
 
 TVrCounter::TVrCounter(QWidget *parent) : TControl(Graphic, parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);  // until made transparent, its face covers it
+    // Every pixel is painted, transparent or not: a new value repaints the
+    // counter alone, never what lies beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TVrCounter::setValue(int value)
@@ -52,8 +54,6 @@ void TVrCounter::setDigits(int digits)
 void TVrCounter::setTransparent(bool transparent)
 {
     m_transparent = transparent;
-    // A transparent control shows what lies beneath: that must repaint with it.
-    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     update();
 }
 
@@ -73,8 +73,10 @@ QSize TVrCounter::sizeHint() const { return QSize(m_digits * DigitWidth, DigitHe
 void TVrCounter::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!m_transparent)
-        p.fillRect(rect(), faceColor());
+    // Transparent, it shows its parent's colour around the digits; nothing
+    // else lies beneath a counter on the pages.
+    const QWidget *under = m_transparent && parentWidget() ? parentWidget() : this;
+    p.fillRect(rect(), under->palette().color(QPalette::Window));
     const QRect strip = stripRect();
     p.fillRect(strip, Qt::black);
     const QString text = shownText();
