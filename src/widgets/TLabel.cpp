@@ -16,6 +16,22 @@ Qt::Alignment toQtAlignment(TLabel::TAlignment alignment)
     return Qt::AlignLeft;
 }
 
+void growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment)
+{
+    QRect r = control->geometry();
+    const int grow = need.width() - r.width();
+    if (grow > 0) {
+        if (alignment == TLabel::taRightJustify)
+            r.setLeft(r.left() - grow);
+        else if (alignment == TLabel::taCenter)
+            r.setLeft(r.left() - grow / 2);
+        r.setWidth(need.width());
+    }
+    r.setHeight(qMax(r.height(), need.height()));
+    if (r != control->geometry())
+        control->setGeometry(r);
+}
+
 TLabel::TLabel(QWidget *parent) : TControl(Graphic, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // until made transparent, its face covers it
@@ -53,22 +69,7 @@ void TLabel::changeEvent(QEvent *event)
     TControl::changeEvent(event);
 }
 
-// Widen (never narrow) to the caption, keeping the edge the alignment keeps.
-void TLabel::fitText()
-{
-    const QSize need = sizeHint();
-    if (need.width() <= width() && need.height() <= height())
-        return;
-    QRect r = geometry();
-    const int grow = qMax(0, need.width() - r.width());
-    if (m_alignment == taRightJustify)
-        r.setLeft(r.left() - grow);
-    else if (m_alignment == taCenter)
-        r.setLeft(r.left() - grow / 2);
-    r.setWidth(qMax(r.width() + grow, need.width()));
-    r.setHeight(qMax(r.height(), need.height()));
-    setGeometry(r);
-}
+void TLabel::fitText() { growToFit(this, sizeHint(), m_alignment); }
 
 void TLabel::paintEvent(QPaintEvent *)
 {

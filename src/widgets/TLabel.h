@@ -39,3 +39,7 @@ private:
 };
 
 Qt::Alignment toQtAlignment(TLabel::TAlignment alignment);
+
+// Widens (never narrows) a text control to |need|, keeping the edge its
+// alignment keeps, so a caption set in a wider substitute font is never cut.
+void growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment);

@@ -47,16 +47,7 @@ void TStaticText::fitText()
 {
     const int frame = m_border == sbsNone ? 0 : 2;
     const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_caption)));
-    const int grow = text + frame - width();
-    if (grow <= 0)
-        return;
-    QRect r = geometry();
-    if (m_alignment == TLabel::taRightJustify)
-        r.setLeft(r.left() - grow);
-    else if (m_alignment == TLabel::taCenter)
-        r.setLeft(r.left() - grow / 2);
-    r.setWidth(width() + grow);
-    setGeometry(r);
+    growToFit(this, QSize(text + frame, 0), m_alignment);
 }
 
 void TStaticText::paintEvent(QPaintEvent *)
