@@ -113,19 +113,8 @@ private slots:
         QFETCH(QRect, place);
         TFicheCAN form;
         QWidget *control = form.Panel2->findChild<QWidget *>(name);
-        QVERIFY(control);
-        QVERIFY(control->inherits(kind.toLatin1()));
+        TestKit::expectPlaced(control, kind.toLatin1(), place);
         QCOMPARE(control->parentWidget(), form.Panel2);
-        // Texts may widen a few pixels to hold their caption in the
-        // substitute font; everything else stands exactly where it is drawn.
-        if (qobject_cast<TLabel *>(control) || qobject_cast<TStaticText *>(control)) {
-            const QRect r = control->geometry();
-            QCOMPARE(r.top(), place.top());
-            QVERIFY2(qAbs(r.left() - place.left()) <= 2 && r.right() >= place.right() && r.width() <= place.width() + 6,
-                     qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
-        } else {
-            QCOMPARE(control->geometry(), place);
-        }
     }
 
     void opensShowingTheInitialValues()

@@ -102,17 +102,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QRect, place);
         TDlgPolarisation dialog;
-        QWidget *control = dialog.findChild<QWidget *>(name);
-        QVERIFY(control);
-        QVERIFY(control->inherits(kind.toLatin1()));
-        if (qobject_cast<TLabel *>(control) || qobject_cast<TStaticText *>(control)) {
-            // Texts may widen a few pixels to hold their caption.
-            const QRect r = control->geometry();
-            QCOMPARE(r.topLeft(), place.topLeft());
-            QVERIFY(r.right() >= place.right() && r.width() <= place.width() + 6);
-        } else {
-            QCOMPARE(control->geometry(), place);
-        }
+        TestKit::expectPlaced(dialog.findChild<QWidget *>(name), kind.toLatin1(), place);
     }
 
     void windowAndButtons()

@@ -1,5 +1,7 @@
 #include "TestKit.h"
 
+#include "TLabel.h"
+#include "TStaticText.h"
 #include "TVrTrackBar.h"
 
 #include <QApplication>
@@ -48,6 +50,20 @@ void clickTrack(TVrTrackBar *slider, int position)
     const QPoint at = slider->pointForPosition(position);
     press(slider, at);
     release(slider, at);
+}
+
+void expectPlaced(QWidget *control, const char *kind, const QRect &place)
+{
+    QVERIFY(control);
+    QVERIFY2(control->inherits(kind), control->metaObject()->className());
+    const QRect r = control->geometry();
+    if (qobject_cast<TLabel *>(control) || qobject_cast<TStaticText *>(control)) {
+        QCOMPARE(r.top(), place.top());
+        QVERIFY2(qAbs(r.left() - place.left()) <= 3 && r.right() >= place.right() && r.width() <= place.width() + 6,
+                 qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    } else {
+        QCOMPARE(r, place);
+    }
 }
 
 QColor seenColor(QWidget *widget, QPoint pos)

@@ -21,6 +21,11 @@ void press(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 void moveHeld(QWidget *widget, QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton);
 void release(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
 
+// |control| exists, is a |kind| and stands at |place|. A label or static
+// text may have grown a few pixels to hold its caption in the substitute
+// font, keeping its top and the edge its alignment keeps.
+void expectPlaced(QWidget *control, const char *kind, const QRect &place);
+
 // The colour a person sees at |pos| of |widget| (its parents' paint included).
 QColor seenColor(QWidget *widget, QPoint pos);
 // Writes a picture of |widget| to $VELTRANO_SCREENSHOTS/<name>.png, if set.
