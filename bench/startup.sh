@@ -6,13 +6,7 @@
 set -u
 BUILD="$1"
 RUNS="${2:-30}"
-DISPLAY_NUM=":$(( 150 + $$ % 100 ))"
-Xvfb "$DISPLAY_NUM" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null' EXIT
-export DISPLAY="$DISPLAY_NUM"
-unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+XVFB_BASE=150 . "$(dirname "$0")/../scripts/xvfb-session.sh"
 
 "$BUILD/bench/bench_startup_runner" "$RUNS" "$BUILD/bench/bench_startup_app" "$BUILD/bench/bench_startup_floor" || exit 1
 

@@ -4,13 +4,7 @@
 # gone with exit code 0.
 set -u
 BINARY="$1"
-DISPLAY_NUM=":$(( 90 + $$ % 100 ))"
-Xvfb "$DISPLAY_NUM" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null' EXIT
-export DISPLAY="$DISPLAY_NUM"
-unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+XVFB_BASE=90 . "$(dirname "$0")/../scripts/xvfb-session.sh"
 
 "$BINARY" &
 APP=$!
