@@ -1,9 +1,10 @@
 #include "UniteModifPolarisation.h"
 
-#include "TApplication.h"
+#include "FormLoading.h"
 #include "TControl.h"
 #include "UnitePrincipal.h"
 #include "ValueText.h"
+#include "WindowPlacement.h"
 
 TDlgPolarisation *DlgPolarisation = nullptr;
 

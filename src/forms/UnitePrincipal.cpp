@@ -1,6 +1,6 @@
 #include "UnitePrincipal.h"
 
-#include "TControl.h"
+#include "FormLoading.h"
 #include "TPanel.h"
 
 #include <QVBoxLayout>

@@ -12,6 +12,7 @@
 #include "TestKit.h"
 #include "UniteModifPolarisation.h"
 #include "UnitePrincipal.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QTextStream>

@@ -1,7 +1,5 @@
 #include "TShape.h"
 
-#include "Accessibility.h"
-
 #include <QPainter>
 
 TShape::TShape(QWidget *parent) : TControl(Graphic, parent) {}
@@ -18,7 +16,7 @@ void TShape::setBrushColor(const TColor &color)
         return;
     m_brush = color;
     update();
-    Accessibility::valueChanged(this);
+    announceValueChange();
 }
 
 void TShape::setPenColor(const TColor &color)

@@ -3,10 +3,10 @@
 #include "Accessibility.h"
 #include "FontTable.h"
 #include "ValueText.h"
+#include "WindowPlacement.h"
 
 #include <QFont>
 #include <QIcon>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -53,15 +53,4 @@ bool TApplication::event(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         ValueText::readRegionalSettings();
     return QApplication::event(event);
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect frame = window->frameGeometry();
-    QRect target(QPoint(), frame.size());
-    target.moveCenter(screen->availableGeometry().center());
-    window->move(target.topLeft());
 }

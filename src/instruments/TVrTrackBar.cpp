@@ -1,6 +1,5 @@
 #include "TVrTrackBar.h"
 
-#include "Accessibility.h"
 #include "TBevelPainter.h"
 
 #include <QMouseEvent>
@@ -48,7 +47,7 @@ void TVrTrackBar::moveTo(int value)
         return;
     m_position = value;
     update();
-    Accessibility::valueChanged(this);
+    announceValueChange();
     emit Change(this);
 }
 

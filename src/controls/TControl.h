@@ -50,6 +50,9 @@ public:
     QColor textColor() const { return palette().color(QPalette::WindowText); }
 
 protected:
+    // Tells a listening screen reader that this control shows a new value,
+    // as Qt's own sliders do from their setters.
+    void announceValueChange();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void followParent();
 
@@ -60,9 +63,3 @@ private:
     TAlign m_align = alNone;
     QFont m_ownFont;  // only the attributes the form sets, so the rest propagates
 };
-
-// Applies, once a form description has been loaded, the rules the forms
-// rely on: windowed controls lie above the graphic ones of the same parent
-// (each kind keeping its own order), and children of a panel with a single
-// border sit inside that border.
-void arrangeControls(QWidget *root);

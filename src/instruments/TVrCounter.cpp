@@ -1,7 +1,5 @@
 #include "TVrCounter.h"
 
-#include "Accessibility.h"
-
 #include <QPainter>
 
 namespace {
@@ -42,7 +40,7 @@ void TVrCounter::setValue(int value)
         return;
     m_value = value;
     update(stripRect());
-    Accessibility::valueChanged(this);
+    announceValueChange();
 }
 
 void TVrCounter::setDigits(int digits)

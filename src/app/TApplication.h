@@ -38,6 +38,3 @@ private:
     void adopt(QWidget *form);
     QList<QWidget *> m_forms;
 };
-
-// Places a top-level window at the centre of the screen it will show on.
-void centreOnScreen(QWidget *window);

@@ -1,6 +1,5 @@
 #include "TVrAngularMeter.h"
 
-#include "Accessibility.h"
 #include "ValueText.h"
 
 #include <QEvent>
@@ -59,7 +58,7 @@ void TVrAngularMeter::setPosition(double value)
     const QRect before = needleRect();
     m_position = value;
     update(QRegion(before) | needleRect());
-    Accessibility::valueChanged(this);
+    announceValueChange();
     emit Change(this);
 }
 
