@@ -1,8 +1,8 @@
 # Sourced by the scripts that need a real X server: starts a private Xvfb on
 # a display of its own (base number in XVFB_BASE), points DISPLAY at it,
-# stops it on exit, and waits until it answers. With XVFB_WM=openbox a real
-# window manager runs on it too, started with its stock settings and
-# waited for until it has taken the screen.
+# stops it on exit, and waits until it answers. With XVFB_WM (openbox,
+# icewm) a real window manager runs on it too, started with its stock
+# settings and waited for until it has taken the screen.
 DISPLAY_NUM=":$(( ${XVFB_BASE:-90} + $$ % 100 ))"
 for tool in Xvfb xdotool xprop ${XVFB_WM:-}; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }

@@ -1,10 +1,14 @@
 """The real program under a real window manager (run by real_window.sh, which
-starts Xvfb and openbox): what the program tells the window manager about its
-two windows, where they land, what the dialog does to the main window, and
-how the program ends. Input goes through xdotool as a person's would; the
-windows are read with Xlib.
+starts Xvfb and the window manager): what the program tells the window
+manager about its two windows, where they land, what the dialog does to the
+main window, and how the program ends. Input goes through xdotool as a
+person's would; the windows are read with Xlib.
 
-    real_window.py BINARY DESKTOP_FILE
+    real_window.py BINARY DESKTOP_FILE WINDOW_MANAGER
+
+openbox runs everything; it reads the Motif hints for a title and border
+but draws its buttons whatever they say. icewm also takes the buttons from
+the hints, so under it the title-bar actions it offers are checked.
 """
 import configparser
 import os
@@ -14,7 +18,7 @@ import time
 
 from Xlib import X, Xatom, display
 
-BINARY, DESKTOP_FILE = sys.argv[1], sys.argv[2]
+BINARY, DESKTOP_FILE, WINDOW_MANAGER = sys.argv[1:4]
 MAIN_TITLE = "Veltrano"
 DIALOG_TITLE = "Modification de la tension de polarisation"
 TAB_ROW = (100, 14)  # a point on the tab row, in the main window's client area
@@ -257,6 +261,33 @@ def dialog():
     ends_at_once_with_zero(app, "Ctrl+Shift+Tab on the first page (to \"Quitter\")")
 
 
+def title_bar_actions():
+    """The title-bar actions a window manager that follows the hints offers:
+    none on the main window but moving and sizing, the close box alone on
+    the dialog."""
+    app, main = start()
+    buttons = {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+               "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_SHADE"}
+    actions = atom_names(main, "_NET_WM_ALLOWED_ACTIONS")
+    check("_NET_WM_ACTION_RESIZE" in actions and not actions & buttons,
+          "main window: sizeable, no close, minimise, maximise or shade", sorted(actions))
+    check_centred(main, "main window")
+    key("ctrl+Tab")
+    key("ctrl+Tab")
+    click(main, SHADOW_BUTTON)
+    dlg, _ = wait_for("the bias dialog", lambda: managed_window(DIALOG_TITLE[:20]))
+    actions = atom_names(dlg, "_NET_WM_ALLOWED_ACTIONS")
+    check("_NET_WM_ACTION_CLOSE" in actions and not actions & (buttons - {"_NET_WM_ACTION_CLOSE"})
+          and "_NET_WM_ACTION_RESIZE" not in actions,
+          "dialog: the close box alone, not sizeable", sorted(actions))
+    check_centred(dlg, "dialog")
+    key("Escape")
+    wait_for("the dialog to close", lambda: managed_window(DIALOG_TITLE[:20]) is None)
+    for _ in range(3):
+        key("ctrl+Tab")
+    ends_at_once_with_zero(app, "Ctrl+Tab on the last page (to \"Quitter\")")
+
+
 def quitter_tab():
     """A click on the "Quitter" tab, the last of the row: found by sweeping
     the row from the right, one click at a time, until the program ends."""
@@ -271,7 +302,8 @@ def quitter_tab():
     ends_at_once_with_zero(app, "a click on the \"Quitter\" tab")
 
 
-for part in (main_window_and_wheel, dialog, quitter_tab):
+parts = {"openbox": (main_window_and_wheel, dialog, quitter_tab), "icewm": (title_bar_actions,)}
+for part in parts[WINDOW_MANAGER]:
     print(f"-- {part.__doc__.split(':')[0].splitlines()[0]}", flush=True)
     part()
 if failures:

@@ -1,10 +1,10 @@
 #!/bin/sh
-# The real program in a real X server under a real window manager (openbox,
-# with its stock settings): the checks themselves are in real_window.py.
-#   real_window.sh BINARY DESKTOP_FILE
+# The real program in a real X server under a real window manager (openbox
+# or icewm, with their stock settings): the checks are in real_window.py.
+#   real_window.sh BINARY DESKTOP_FILE [openbox|icewm]
 set -u
-XVFB_BASE=90 XVFB_WM=openbox . "$(dirname "$0")/../scripts/xvfb-session.sh"
+XVFB_BASE=90 XVFB_WM=${3:-openbox} . "$(dirname "$0")/../scripts/xvfb-session.sh"
 # The Debian interpreter, which has the Xlib package (python3-xlib).
 /usr/bin/python3 -c 'import Xlib' 2>/dev/null \
   || { echo "FAIL: /usr/bin/python3 cannot import Xlib (python3-xlib, scripts/install-deps)"; exit 1; }
-/usr/bin/python3 "$(dirname "$0")/real_window.py" "$1" "$2"
+/usr/bin/python3 "$(dirname "$0")/real_window.py" "$1" "$2" "$XVFB_WM"
