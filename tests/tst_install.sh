@@ -3,7 +3,9 @@
 # package, and checks what a desktop reads there: the menu entry and the
 # software-centre description pass their validators, the entry starts the
 # installed binary and names an installed icon, and every theme size of the
-# icon is the picture scripts/make-icon.py draws at that size.
+# icon is the picture scripts/make-icon.py draws at that size; the manual page
+# is French by default and English in an English locale, and man renders
+# each without a warning.
 # Usage: tst_install.sh <build dir> <source dir>
 set -eu
 build=$1
@@ -43,4 +45,19 @@ for size in 32 48 64 128 256; do
     fi
 done
 rm -f "$picture"
+
+command -v man >/dev/null && command -v lexgrog >/dev/null || fail "man-db is not installed"
+for page in man1:NOM:fr_FR en/man1:NAME:en_US; do
+    dir=${page%%:*}; heading=${page#*:}; locale=${heading#*:}; heading=${heading%:*}
+    gz=$prefix/share/man/$dir/veltrano.1.gz
+    [ -f "$gz" ] || fail "no share/man/$dir/veltrano.1.gz"
+    gzip -t "$gz" || fail "$gz is not gzip data"
+    found=$(env -i PATH="$PATH" MANPATH="$prefix/share/man" LC_ALL=$locale.UTF-8 man -w veltrano) || true
+    [ "$found" = "$gz" ] || fail "man veltrano in $locale finds $found, not $gz"
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns on $dir/veltrano.1.gz: $warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$gz" 2>/dev/null | grep -qx "$heading" \
+        || fail "$dir/veltrano.1.gz has no $heading section"
+    LC_ALL=C.UTF-8 lexgrog "$gz" | grep -q ': "veltrano - ' || fail "$dir/veltrano.1.gz has no whatis line"
+done
 echo "installed files pass"
