@@ -10,7 +10,17 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+int &TApplication::withDisplayScaleAtLeastOne(int &argc)
+{
+    const char *name = "QT_SCALE_FACTOR";
+    bool ok = false;
+    const double scale = qEnvironmentVariable(name).toDouble(&ok);
+    if (ok && scale > 0 && scale < 1)
+        qputenv(name, "1");
+    return argc;
+}
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(withDisplayScaleAtLeastOne(argc), argv)
 {
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
         setStyle(classic);
