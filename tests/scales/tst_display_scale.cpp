@@ -2,24 +2,29 @@
 // (QT_SCALE_FACTOR is read once, at start-up, so ctest runs this program once
 // per scale), compared pixel by pixel with the same page at scale 1.
 //
-// The pictures are what the window's backing store holds after the pages were
-// shown one after the other, exactly what the screen would show. Scale 1
-// writes the reference pictures; every other scale reads them and checks:
+// The pictures are what the window's backing store holds, exactly what the
+// screen shows. Each page is shown after the one before it and its sliders
+// are dragged, so that only what those events made dirty is painted; then
+// the store is filled with a colour no page uses and every control paints
+// again. Scale 1 writes the reference pictures; every scale checks:
+//  - every device pixel is painted, and the page as worked with looks the
+//    same as after a whole repaint: a control that leaves a device pixel of
+//    its rectangle unpainted shows what lay there before (another page, a
+//    needle's old place, black);
 //  - every line is present: each pixel of the 1x picture outside the text
-//    areas has its colour in at least one of the device pixels it covers
-//    (scales of 1 and more; smaller scales may lose one-pixel lines);
+//    areas has its colour in at least one of the device pixels it covers;
 //  - nothing is stray: each device pixel outside the text areas has the
 //    colour of one of the 1x pixels it covers, so an edge drawn at half its
-//    thickness, a block of black, a piece of another page or a ring of the
-//    page's colour inside a box all fail;
+//    thickness or a block of another colour fails;
 //  - display boxes are black up to their border and their text is pure lime
 //    on black, with no shade between: the box stands for a bitmap font.
 //
 // Text areas (labels, framed texts, tab captions, the link, the buttons, the
 // dial and the round shapes, which are drawn smooth) are left out of the
-// first two checks, since text is drawn anew at each scale; their frames are
-// checked. Failing pixels are painted red on a copy of the picture written
-// beside it.
+// line checks, since text is drawn anew at each scale; their frames are
+// checked. A scale under 1 runs at 1 (see TApplication) and must then match
+// the reference exactly. Failing pixels are painted red on a copy of the
+// picture written beside it.
 
 #include "TApplication.h"
 #include "TLabel.h"
@@ -34,8 +39,8 @@
 #include "UniteModifPolarisation.h"
 #include "UnitePrincipal.h"
 
-#include <QDir>
 #include <QBackingStore>
+#include <QDir>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QWindow>
@@ -132,10 +137,10 @@ class Pictures
 {
 public:
     Pictures(const QImage &reference, const QImage &shot, double scale)
-        : m_ref(reference), m_shot(shot), m_scale(scale), m_drawnAnew(size_t(reference.width()) * size_t(reference.height()), false),
+        : m_ref(reference), m_shot(shot), m_scale(scale),
+          m_drawnAnew(size_t(reference.width()) * size_t(reference.height()), false),
           m_marked(shot.convertToFormat(QImage::Format_RGB32))
-    {
-    }
+    {}
 
     void leaveOut(const QRect &r)
     {
@@ -386,7 +391,8 @@ void TestDisplayScale::everyLineInPlace()
     QVERIFY(shot.save(m_out.filePath(file)));
 
     const QImage reference(m_reference.filePath(file));
-    QVERIFY2(!reference.isNull(), qPrintable(m_reference.filePath(file) + QStringLiteral(" missing: run scale 1 first")));
+    QVERIFY2(!reference.isNull(),
+             qPrintable(m_reference.filePath(file) + QStringLiteral(" missing: run scale 1 first")));
     QCOMPARE(reference.size(), window->size());
     Pictures pictures(reference.convertToFormat(QImage::Format_RGB32), shot, m_scale);
 
