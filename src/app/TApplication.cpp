@@ -11,7 +11,18 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(DisplayCheck::begin(argc), argv)
+int &TApplication::withDisplayScaleAtLeastOne(int &argc)
+{
+    const char *name = "QT_SCALE_FACTOR";
+    bool ok = false;
+    const double scale = qEnvironmentVariable(name).toDouble(&ok);
+    if (ok && scale > 0 && scale < 1)
+        qputenv(name, "1");
+    return argc;
+}
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(DisplayCheck::begin(withDisplayScaleAtLeastOne(argc)), argv)
 {
     DisplayCheck::end();
     // The menu entry's name: the Wayland app id, and on X11 the name the

@@ -31,6 +31,14 @@ public:
 
     static QIcon programIcon();
 
+    // Qt's painter never draws at less than one device pixel per logical
+    // pixel: asked for a display scale under 1, every control would paint at
+    // full size into a window laid out at the smaller size, cut and strewn
+    // over what lay there before. Such a scale is raised to 1, before the
+    // application reads it. Returns |argc|, so the constructor can call it
+    // ahead of its base.
+    static int &withDisplayScaleAtLeastOne(int &argc);
+
 protected:
     bool event(QEvent *event) override;
 

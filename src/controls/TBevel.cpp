@@ -32,8 +32,6 @@ void TBevel::paintEvent(QPaintEvent *)
     // reads as a groove (lowered) or a ridge (raised).
     const QColor outer = m_style == bsLowered ? shadow : lit;
     const QColor inner = m_style == bsLowered ? lit : shadow;
-    p.setPen(inner);
-    p.drawRect(rect().adjusted(1, 1, -1, -1));
-    p.setPen(outer);
-    p.drawRect(rect().adjusted(0, 0, -2, -2));
+    paintFrame(p, rect().adjusted(1, 1, 0, 0), inner);
+    paintFrame(p, rect().adjusted(0, 0, -1, -1), outer);
 }

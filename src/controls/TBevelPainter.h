@@ -11,3 +11,8 @@ enum class BevelCut { None, Lowered, Raised };
 void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QColor &lit, const QColor &shadow);
 // The two-pixel sunken edge of edit boxes and single-bordered panels.
 void paintSunkenEdge(QPainter &p, const QRect &r);
+// A one-pixel rectangle of |color| just inside |r|, as four fills: at any
+// display scale it covers the device pixels a one-pixel wire would, where a
+// pen's line can fall half a pixel outside the control or come out one
+// device pixel thin.
+void paintFrame(QPainter &p, const QRect &r, const QColor &color);

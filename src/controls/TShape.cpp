@@ -1,5 +1,7 @@
 #include "TShape.h"
 
+#include "TBevelPainter.h"
+
 #include <QPainter>
 
 TShape::TShape(QWidget *parent) : TControl(Graphic, parent) {}
@@ -31,6 +33,54 @@ void TShape::setPenStyle(TPenStyle style)
     update();
 }
 
+namespace {
+
+// The outline's on and off runs, in pixels along the edge, as a pen one
+// pixel wide draws them.
+struct Dashes
+{
+    int on;
+    int off;
+};
+Dashes dashesOf(TShape::TPenStyle style)
+{
+    switch (style) {
+    case TShape::psDash:
+        return {4, 2};
+    case TShape::psDot:
+        return {1, 2};
+    case TShape::psSolid:
+        break;
+    }
+    return {1, 0};
+}
+
+// The one-pixel outline of a rectangle, inside it, as fills: it covers the
+// same device pixels at every display scale as a wire one pixel wide, never
+// half a pixel outside the shape (lost) nor one device pixel thin. Dashes
+// run on round the corners, clockwise from the top left.
+void paintRectOutline(QPainter &p, const QRect &r, const QColor &color, Dashes dashes)
+{
+    if (dashes.off == 0) {
+        paintFrame(p, r, color);
+        return;
+    }
+    const int period = dashes.on + dashes.off;
+    int k = 0;  // pixels walked along the outline
+    auto walk = [&](QPoint from, QPoint step, int length) {
+        for (int i = 0; i < length; ++i, ++k, from += step)
+            if (k % period < dashes.on)
+                p.fillRect(QRect(from, QSize(1, 1)), color);
+    };
+    const int w = r.width(), h = r.height();
+    walk(r.topLeft(), QPoint(1, 0), w);
+    walk(r.topRight() + QPoint(0, 1), QPoint(0, 1), h - 1);
+    walk(r.bottomRight() - QPoint(1, 0), QPoint(-1, 0), w - 1);
+    walk(r.bottomLeft() - QPoint(0, 1), QPoint(0, -1), h - 2);
+}
+
+}  // namespace
+
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -40,29 +90,33 @@ void TShape::paintEvent(QPaintEvent *)
         p.fillRect(rect(), pen);
         return;
     }
+    const QBrush brush = m_brush.isNone() ? QBrush(Qt::NoBrush) : QBrush(m_brush.resolve());
+    if (m_shape == stRectangle) {
+        p.fillRect(rect().adjusted(1, 1, -1, -1), brush);
+        paintRectOutline(p, rect(), pen, dashesOf(m_penStyle));
+        return;
+    }
+    // Round shapes are drawn smooth with a pen one logical pixel wide (it
+    // grows with the display scale, like the wires), centred half a pixel
+    // inside the edge so that all of it lies within the shape.
     static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
-    QPen qpen(pen, 0, styles[m_penStyle]);
-    qpen.setCosmetic(true);
-    p.setPen(qpen);
-    p.setBrush(m_brush.isNone() ? QBrush(Qt::NoBrush) : QBrush(m_brush.resolve()));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(pen, 1.0, styles[m_penStyle]));
+    p.setBrush(brush);
+    const QRectF inside = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const int side = qMin(width(), height());
     switch (m_shape) {
-    case stRectangle:
-        p.drawRect(0, 0, width() - 1, height() - 1);
-        break;
     case stRoundRect:
-        p.setRenderHint(QPainter::Antialiasing);
-        p.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), side / 8.0, side / 8.0);
+        p.drawRoundedRect(inside, side / 8.0, side / 8.0);
         break;
     case stCircle: {
-        p.setRenderHint(QPainter::Antialiasing);
         const QRectF square((width() - side) / 2.0 + 0.5, (height() - side) / 2.0 + 0.5, side - 1, side - 1);
         p.drawEllipse(square);
         break;
     }
     case stEllipse:
-        p.setRenderHint(QPainter::Antialiasing);
-        p.drawEllipse(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    case stRectangle:
+        p.drawEllipse(inside);
         break;
     }
 }

@@ -56,8 +56,7 @@ void TStaticText::paintEvent(QPaintEvent *)
     QRect r = rect();
     p.fillRect(r, faceColor());
     if (m_border == sbsSingle) {
-        p.setPen(clBlack.resolve());
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        paintFrame(p, r, clBlack.resolve());
         r.adjust(1, 1, -1, -1);
     } else if (m_border == sbsSunken) {
         paintBevel(p, r, BevelCut::Lowered, clBtnHighlight.resolve(), clBtnShadow.resolve());

@@ -1,11 +1,18 @@
 #include "TVrStrEdit.h"
 
+#include "TBevelPainter.h"
 #include "TColor.h"
 #include "TControl.h"
 
+#include <QPainter>
+
 TVrStrEdit::TVrStrEdit(QWidget *parent) : QLineEdit(parent)
 {
-    setFont(formFont(QStringLiteral("MS Sans Serif"), -11));
+    // The box stands for a narrow bitmap face: lime on black with no shades
+    // between, whose thin strokes would otherwise blend to a dull green.
+    QFont face = formFont(QStringLiteral("MS Sans Serif"), -11);
+    face.setStyleStrategy(QFont::NoAntialias);
+    setFont(face);
     QPalette pal = palette();
     for (auto role : {QPalette::Base, QPalette::Window})
         pal.setColor(role, clBlack.resolve());
@@ -13,7 +20,10 @@ TVrStrEdit::TVrStrEdit(QWidget *parent) : QLineEdit(parent)
         pal.setColor(role, clLime.resolve());
     pal.setColor(QPalette::Disabled, QPalette::Base, clBlack.resolve());
     setPalette(pal);
-    setTextMargins(0, 0, 0, 0);
+    // The box paints its own sunken edge (paintEvent); the text keeps to
+    // the inside of it, where the style's frame used to put it.
+    setFrame(false);
+    setTextMargins(EdgeWidth, EdgeWidth, EdgeWidth, EdgeWidth);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setTextAlignment(m_alignment);
     // The sunken frame and the black face cover the box: a new text repaints
@@ -25,4 +35,16 @@ void TVrStrEdit::setTextAlignment(TAlignment alignment)
 {
     m_alignment = alignment;
     setAlignment(toQtAlignment(alignment) | Qt::AlignVCenter);
+}
+
+// The style draws a line edit's frame with lines one device pixel thin and
+// fills the face from two logical pixels in, so at twice the pixels a ring
+// of whatever lay beneath stayed between them. The edge painted here with
+// fills covers those two logical pixels whole at every scale; the face and
+// the text, drawn first by the line edit, stay inside it.
+void TVrStrEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter p(this);
+    paintSunkenEdge(p, rect());
 }

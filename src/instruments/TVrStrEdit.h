@@ -19,6 +19,8 @@ public:
     static constexpr TAlignment taCenter = TLabel::taCenter;
     static constexpr TAlignment taRightJustify = TLabel::taRightJustify;
 
+    static constexpr int EdgeWidth = 2;  // the sunken edge round the box
+
     explicit TVrStrEdit(QWidget *parent = nullptr);
 
     TAlignment textAlignment() const { return m_alignment; }
@@ -26,6 +28,9 @@ public:
     // The form descriptions name the alignment as the forms do.
     using QLineEdit::setAlignment;
     void setAlignment(TAlignment alignment) { setTextAlignment(alignment); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     TAlignment m_alignment = TLabel::taCenter;
