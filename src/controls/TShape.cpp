@@ -1,5 +1,7 @@
 #include "TShape.h"
 
+#include "LogicLevel.h"
+
 #include <QPainter>
 
 TShape::TShape(QWidget *parent) : TControl(Graphic, parent) {}
@@ -14,9 +16,12 @@ void TShape::setBrushColor(const TColor &color)
 {
     if (color == m_brush)
         return;
+    const bool wasOne = LogicLevel::isOne(m_brush);
     m_brush = color;
     update();
-    announceValueChange();
+    // A dot reads as its logic level; wires and frames read as nothing.
+    if (LogicLevel::isOne(color) != wasOne)
+        announceTextChange(LogicLevel::text(wasOne));
 }
 
 void TShape::setPenColor(const TColor &color)

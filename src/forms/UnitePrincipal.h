@@ -75,6 +75,7 @@ public:
     void btnmodif_polarisationClick(QObject *Sender);
 
 private:
+    void openToReaders();
     void connectPresentation();
     void connectResistance();
     void connectComparateur();
