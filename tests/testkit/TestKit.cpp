@@ -3,11 +3,14 @@
 #include "TLabel.h"
 #include "TStaticText.h"
 #include "TVrTrackBar.h"
+#include "ValueText.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace TestKit {
 
@@ -80,6 +83,15 @@ void saveScreenshot(QWidget *widget, const QString &name)
         return;
     QDir().mkpath(folder);
     widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+bool requestedLocaleInstalled()
+{
+    if (ValueText::requestedNumericLocaleInstalled() || qEnvironmentVariableIsSet("VELTRANO_LOCALE_MAY_BE_MISSING"))
+        return true;
+    std::fprintf(stderr, "the locale %s is not installed on this machine: scripts/install-deps generates it\n",
+                 ValueText::requestedNumericLocale().constData());
+    return false;
 }
 
 }  // namespace TestKit

@@ -31,6 +31,12 @@ QColor seenColor(QWidget *widget, QPoint pos);
 // Writes a picture of |widget| to $VELTRANO_SCREENSHOTS/<name>.png, if set.
 void saveScreenshot(QWidget *widget, const QString &name);
 
+// False, with a line on stderr, when the environment names a locale whose
+// data the system lacks: a "French" run on such a machine would quietly be
+// a "C" run. A child that is meant to start without the data sets
+// VELTRANO_LOCALE_MAY_BE_MISSING.
+bool requestedLocaleInstalled();
+
 }  // namespace TestKit
 
 // Like QTEST_MAIN, but the tests run inside the program's own application
@@ -38,6 +44,8 @@ void saveScreenshot(QWidget *widget, const QString &name);
 #define VELTRANO_TEST_MAIN(TestObject)                                                                                 \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
+        if (!TestKit::requestedLocaleInstalled())                                                                      \
+            return 1;                                                                                                  \
         TApplication app(argc, argv);                                                                                  \
         app.setTitle(QStringLiteral("Veltrano"));                                                                      \
         TestObject tc;                                                                                                 \
