@@ -10,11 +10,15 @@ import os
 import subprocess
 import sys
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# The per-interface getters read best here; their deprecation is only a rename.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 BINARY = sys.argv[1]
 DUMP = "--dump" in sys.argv
@@ -295,6 +299,10 @@ def expect_tree(node, wanted):
     if got != wanted:
         fail("%s %r reads:\n    %s\n  expected:\n    %s" % (role(node), name(node), "\n    ".join(got),
                                                           "\n    ".join(wanted)))
+    # A reader tells nodes apart by their names alone.
+    names = [name(child) for child in children(node)]
+    for twice in sorted({n for n in names if names.count(n) > 1}):
+        fail("%r names %d nodes of %r" % (twice, names.count(twice), name(node)))
     # Every caption a control names says, in turn, that it labels it.
     for child in children(node):
         for relation in child.get_relation_set():
