@@ -99,10 +99,13 @@ private slots:
         auto *track = qobject_cast<TVrTrackBar *>(control(slider));
         auto *edit = qobject_cast<QLineEdit *>(control(box));
         QVERIFY(track && edit);
-        if (track->window() == dialog)
+        QWidget *window = track->window();
+        if (window == dialog)
             dialog->show();
         else
             showPageOf(track);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         TestKit::dragSlider(track, from);
         QCOMPARE(track->position(), from);
         QSignalSpy changes(track, &TVrTrackBar::Change);
@@ -118,6 +121,8 @@ private slots:
     void otherKeysStayTheBoxs()
     {
         form->PageControl1->setActivePageIndex(1);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
         form->ValeurRef->setFocus();
         form->ValeurRef->setCursorPosition(0);
         QTest::keyClicks(form->ValeurRef, QStringLiteral("7"));
