@@ -16,7 +16,7 @@ public:
     ~TApplication() override;
 
     void setTitle(const QString &title);
-    QString title() const { return applicationDisplayName(); }
+    QString title() const { return applicationName(); }
 
     template <class Form> void CreateForm(Form *&reference)
     {

@@ -21,6 +21,7 @@ public:
     void BitBtn2Click(QObject *Sender);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };
 

@@ -74,6 +74,9 @@ public:
     void VrEmChange(QObject *Sender);
     void btnmodif_polarisationClick(QObject *Sender);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void openToReaders();
     void connectPresentation();
