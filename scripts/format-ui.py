@@ -12,7 +12,7 @@ import xml.etree.ElementTree as ET
 
 # Properties and attributes whose strings a person reads or hears.
 USER_TEXT = {"Caption", "text", "title", "windowTitle", "toolTip", "whatsThis", "statusTip",
-             "accessibleName", "accessibleDescription", "accessibleUnit", "placeholderText"}
+             "accessibleName", "accessibleDescription", "accessibleUnit", "accessibleCaption", "placeholderText"}
 
 
 def escape(text, attribute=False):

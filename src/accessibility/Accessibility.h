@@ -1,25 +1,32 @@
 #pragma once
 
+#include <QList>
+
 class QWidget;
 
-// What a screen reader learns about the page's controls. Display and output
-// boxes are edit boxes and speak for themselves; the controls painted by
-// hand get an accessible interface here: the slider its position, the needle
-// meter its current, the counter its digits, a logic dot "1" (red) or "0",
-// a label its caption.
+// What a screen reader meets in the program: the main window as a frame,
+// each page as a page tab, the framed text panels as text, the mail link as
+// a link, captions as labels tied to the controls they name, every value
+// the page shows (slider, meter, box, level, dot, counter) as a value or a
+// text, and the sliders, the shadow button, the page tabs and the dialog
+// buttons worked through the bus as the mouse works them. Drawing (wires,
+// frames, bevels) is left out; see Tree.h for the shape and the order.
 //
-// The page names each control through its accessibleName ("Vréf", "U",
+// The page names each control through its accessibleName ("Vréf, curseur",
 // "Voyant A"). A slider or meter may carry the unit of its position in the
 // dynamic property "accessibleUnit" ("V", "kΩ", "mA") and, when a position
 // counts tenths or the like, the number it is divided by in
-// "accessibleDivisor" (10 for a slider in tenths of a volt). Only circles
-// the page has named are logic dots; other shapes are drawing.
+// "accessibleDivisor" (10 for a slider in tenths of a volt). A caption the
+// page draws in pieces carries its whole text in "accessibleCaption"; a
+// piece of drawing that a reader should not meet, "accessibleDecoration".
+// Only shapes the page has named are logic dots; other shapes are drawing.
 namespace Accessibility {
 
 // Installs the interfaces; the application object does it before any form exists.
 void install();
 
-// Tells a listening screen reader that |control| shows a new value.
-void valueChanged(QWidget *control);
+// Ties a caption to the controls it names: a reader hears it as their label
+// and meets them right after it.
+void label(QWidget *caption, const QList<QWidget *> &controls);
 
 }  // namespace Accessibility

@@ -97,3 +97,15 @@ void TControl::announceValueChange()
     QAccessibleValueChangeEvent event(this, iface->text(QAccessible::Value));
     QAccessible::updateAccessibility(&event);
 }
+
+void TControl::announceTextChange(const QString &before)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTextInterface *text = iface ? iface->textInterface() : nullptr;
+    if (!text)
+        return;
+    QAccessibleTextUpdateEvent event(this, 0, before, text->text(0, text->characterCount()));
+    QAccessible::updateAccessibility(&event);
+}

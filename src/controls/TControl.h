@@ -53,6 +53,10 @@ protected:
     // Tells a listening screen reader that this control shows a new value,
     // as Qt's own sliders do from their setters.
     void announceValueChange();
+    // Tells a listening screen reader that the text this control reads as
+    // was |before| and is now whatever its accessible text says, as Qt's
+    // own edit boxes do. A control that reads as no text tells nothing.
+    void announceTextChange(const QString &before);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void followParent();
 

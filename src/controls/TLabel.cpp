@@ -41,9 +41,11 @@ void TLabel::setCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
+    const QString before = m_caption;
     m_caption = caption;
     fitText();
     update();
+    announceTextChange(before);
 }
 
 void TLabel::setAlignment(TAlignment alignment)

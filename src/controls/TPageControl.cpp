@@ -3,6 +3,7 @@
 #include "TBevelPainter.h"
 #include "TColor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -119,8 +120,24 @@ void TPageControl::setActivePageIndex(int index)
     m_byCode = false;
 }
 
-void TPageControl::pageShown()
+void TPageControl::pageShown(int index)
 {
+    announceSelection(m_shown);
+    announceSelection(index);
+    m_shown = index;
     if (!m_byCode)
         emit Change(this);
+}
+
+// A screen reader hears each page as a tab of the row: the page left and
+// the page shown change their selected state.
+void TPageControl::announceSelection(int index)
+{
+    QWidget *page = widget(index);
+    if (!page || !QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(page, changed);
+    QAccessible::updateAccessibility(&event);
 }

@@ -27,8 +27,10 @@ signals:
     void Change(QObject *sender);
 
 private:
-    void pageShown();
+    void pageShown(int index);
+    void announceSelection(int index);
     bool m_byCode = false;
+    int m_shown = -1;
     class PageStyle;
     PageStyle *m_style;
 };

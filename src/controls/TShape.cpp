@@ -1,5 +1,6 @@
 #include "TShape.h"
 
+#include "LogicLevel.h"
 #include "TBevelPainter.h"
 
 #include <QPainter>
@@ -16,9 +17,12 @@ void TShape::setBrushColor(const TColor &color)
 {
     if (color == m_brush)
         return;
+    const bool wasOne = LogicLevel::isOne(m_brush);
     m_brush = color;
     update();
-    announceValueChange();
+    // A dot reads as its logic level; wires and frames read as nothing.
+    if (LogicLevel::isOne(color) != wasOne)
+        announceTextChange(LogicLevel::text(wasOne));
 }
 
 void TShape::setPenColor(const TColor &color)

@@ -1,5 +1,6 @@
 #include "DecoderDisplay.h"
 
+#include "LogicLevel.h"
 #include "TLabel.h"
 #include "TShape.h"
 #include "TVrCounter.h"
@@ -20,14 +21,13 @@ DecoderRow decoderRow(DecoderState state)
 void DecoderDisplay::show(DecoderState state) const
 {
     const DecoderRow row = decoderRow(state);
-    auto dotColour = [](bool on) { return on ? clRed : clWhite; };
     for (size_t i = 0; i < 4; ++i) {
-        levels[i]->setCaption(row.inputs[i] ? QStringLiteral("1") : QStringLiteral("0"));
-        inputDots[i]->setBrushColor(dotColour(row.inputs[i]));
+        levels[i]->setCaption(LogicLevel::text(row.inputs[i]));
+        inputDots[i]->setBrushColor(LogicLevel::colour(row.inputs[i]));
     }
     for (size_t bit = 0; bit < 3; ++bit) {
         outputs[bit]->setValue(row.outputs[bit]);
-        outputDots[bit]->setBrushColor(dotColour(row.outputs[bit]));
+        outputDots[bit]->setBrushColor(LogicLevel::colour(row.outputs[bit]));
     }
     counter->setValue(row.counter);
 }

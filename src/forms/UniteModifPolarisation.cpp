@@ -1,6 +1,8 @@
 #include "UniteModifPolarisation.h"
 
+#include "Accessibility.h"
 #include "FormLoading.h"
+#include "SliderKeys.h"
 #include "TControl.h"
 #include "UnitePrincipal.h"
 #include "ValueText.h"
@@ -19,6 +21,10 @@ TDlgPolarisation::TDlgPolarisation()
     arrangeControls(this);
     setFixedSize(352, 162);
     btnModif->setFocus();  // the first control of the tab order
+    Accessibility::label(StaticText1, {BarVp, Vpp_new});
+    Accessibility::label(StaticText2, {BarVm, Vpm_new});
+    SliderKeys::bind(Vpp_new, BarVp);
+    SliderKeys::bind(Vpm_new, BarVm);
 
     // Bound only now, so loading the form ran no handler.
     connect(BarVp, &TVrTrackBar::Change, this, &TDlgPolarisation::BarVpChange);

@@ -28,6 +28,7 @@ TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     Panel3 = new TPanel(TabFin);
     Ui::PageFin::setupUi(Panel3);
     arrangeControls(this);
+    openToReaders();
 
     // Handlers are bound only now, so loading the pages ran none of them.
     connect(PageControl1, &TPageControl::Change, this, &TFicheCAN::PageControl1Change);

@@ -78,6 +78,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void openToReaders();
     void connectPresentation();
     void connectResistance();
     void connectComparateur();

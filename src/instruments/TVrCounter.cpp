@@ -38,9 +38,10 @@ void TVrCounter::setValue(int value)
     value = qMax(0, value);
     if (value == m_value)
         return;
+    const QString before = shownText();
     m_value = value;
     update(stripRect());
-    announceValueChange();
+    announceTextChange(before);
 }
 
 void TVrCounter::setDigits(int digits)

@@ -33,6 +33,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // What a full click on the face does, without the mouse.
+    void click() { emit Click(this); }
+
 signals:
     void Click(QObject *sender);
 

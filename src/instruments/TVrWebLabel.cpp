@@ -162,8 +162,10 @@ void TVrWebLabel::mouseReleaseEvent(QMouseEvent *event)
     if (!pressedHere || !rect().contains(event->position().toPoint()))
         return;
     update();
-    QDesktopServices::openUrl(QUrl(m_url));
+    open();
 }
+
+void TVrWebLabel::open() const { QDesktopServices::openUrl(QUrl(m_url)); }
 
 void TVrWebLabel::paintEvent(QPaintEvent *)
 {

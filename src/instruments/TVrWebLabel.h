@@ -76,6 +76,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // Hands Url to the desktop shell, as a click on the link does.
+    void open() const;
+
 protected:
     void paintEvent(QPaintEvent *) override;
     void enterEvent(QEnterEvent *event) override;

@@ -162,6 +162,18 @@ QString withoutTrailingSpaces(const QString &text)
 
 }  // namespace
 
+QString plainText(const QString &markup)
+{
+    QString text;
+    for (const Token &token : parse(markup, QFont(), QColor())) {
+        if (token.kind == Token::Word)
+            text += token.text;
+        else if (token.kind == Token::LineBreak || token.kind == Token::ParagraphEnd)
+            text += QLatin1Char('\n');
+    }
+    return text;
+}
+
 QList<Token> parse(const QString &markup, const QFont &base, const QColor &baseColor)
 {
     QList<Token> tokens;

@@ -30,6 +30,10 @@ struct Token
 // Cuts |markup| into tokens, starting in |base| and |baseColor|.
 QList<Token> parse(const QString &markup, const QFont &base, const QColor &baseColor);
 
+// The words of |markup| in order, without tags: a line end (BR, </P>)
+// becomes a new line, as a reader of the panel meets it.
+QString plainText(const QString &markup);
+
 // A FONT size in points as a pixel height at 96 dots per inch, the scale the
 // forms' own pixel heights are given in (10 points are 13 pixels).
 int pointsToPixels(int points);

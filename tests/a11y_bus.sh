@@ -1,0 +1,31 @@
+#!/bin/sh
+# The program as a screen-reader user meets it: the real binary in a private
+# X server, with a private session bus and the accessibility bus on it, read
+# and driven through AT-SPI by tests/a11y_bus.py. A missing piece of that
+# desktop fails the check: it never passes without having looked.
+set -u
+BINARY="$1"
+shift
+HERE=$(cd "$(dirname "$0")" && pwd)
+LAUNCHER=/usr/libexec/at-spi-bus-launcher
+REGISTRY=/usr/libexec/at-spi2-registryd
+for need in dbus-run-session dbus-daemon Xvfb xdotool; do
+  command -v "$need" >/dev/null || { echo "FAIL: $need is missing (scripts/install-deps)"; exit 1; }
+done
+for need in "$LAUNCHER" "$REGISTRY"; do
+  [ -x "$need" ] || { echo "FAIL: $need is missing (package at-spi2-core)"; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' || { echo "FAIL: pyatspi is missing (package python3-pyatspi)"; exit 1; }
+
+XVFB_BASE=40 . "$HERE/../scripts/xvfb-session.sh"
+# The mail link hands its target to xdg-open: a stand-in records it.
+STUBS=$(mktemp -d)
+trap 'kill $XVFB 2>/dev/null; rm -rf "$STUBS"' EXIT
+cat >"$STUBS/xdg-open" <<'EOF'
+#!/bin/sh
+echo "$1" >>"$(dirname "$0")/opened"
+EOF
+chmod +x "$STUBS/xdg-open"
+
+PATH="$STUBS:$PATH" LAUNCHER="$LAUNCHER" OPENED="$STUBS/opened" \
+  timeout 100 dbus-run-session -- /usr/bin/python3 "$HERE/a11y_bus.py" "$BINARY" "$@"
