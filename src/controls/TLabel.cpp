@@ -48,12 +48,16 @@ void TLabel::setCaption(const QString &caption)
 
 void TLabel::setAlignment(TAlignment alignment)
 {
+    if (alignment == m_alignment)
+        return;
     m_alignment = alignment;
     update();
 }
 
 void TLabel::setTransparent(bool transparent)
 {
+    if (transparent == m_transparent)
+        return;
     m_transparent = transparent;
     // A transparent control shows what lies beneath: that must repaint with it.
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent);

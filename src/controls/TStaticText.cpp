@@ -24,12 +24,16 @@ void TStaticText::setCaption(const QString &caption)
 
 void TStaticText::setAlignment(TAlignment alignment)
 {
+    if (alignment == m_alignment)
+        return;
     m_alignment = alignment;
     update();
 }
 
 void TStaticText::setBorderStyle(TStaticBorderStyle style)
 {
+    if (style == m_border)
+        return;
     m_border = style;
     fitText();
     update();
@@ -60,7 +64,7 @@ void TStaticText::paintEvent(QPaintEvent *)
         p.drawRect(r.adjusted(0, 0, -1, -1));
         r.adjust(1, 1, -1, -1);
     } else if (m_border == sbsSunken) {
-        paintBevel(p, r, BevelCut::Lowered, clBtnHighlight.resolve(), clBtnShadow.resolve());
+        paintBevel(p, r, BevelCut::Lowered, palette());
         r.adjust(1, 1, -1, -1);
     }
     p.setPen(textColor());

@@ -2,7 +2,6 @@
 
 #include "FormLoading.h"
 #include "TControl.h"
-#include "UnitePrincipal.h"
 #include "ValueText.h"
 #include "WindowPlacement.h"
 
@@ -40,12 +39,7 @@ void TDlgPolarisation::BarVpChange(QObject *) { Vpp_new->setText(ValueText::inte
 
 void TDlgPolarisation::BarVmChange(QObject *) { Vpm_new->setText(ValueText::integerVolts(BarVm->position())); }
 
-// The texts go to the page as they stand; the comparator then follows them.
-void TDlgPolarisation::btnModifClick(QObject *)
-{
-    FicheCAN->Vpm->setText(Vpm_new->text());
-    FicheCAN->Vpp->setText(Vpp_new->text());
-    FicheCAN->comparateur();
-}
+// The texts go to the page as they stand, while OK is being clicked.
+void TDlgPolarisation::btnModifClick(QObject *) { emit BiasChosen(Vpp_new->text(), Vpm_new->text()); }
 
 void TDlgPolarisation::BitBtn2Click(QObject *) { close(); }

@@ -20,6 +20,11 @@ public:
     void btnModifClick(QObject *Sender);
     void BitBtn2Click(QObject *Sender);
 
+signals:
+    // OK: the bias texts as they stand in the boxes, for the page that
+    // opened the dialog.
+    void BiasChosen(const QString &plus, const QString &minus);
+
 protected:
     void showEvent(QShowEvent *event) override;
 };

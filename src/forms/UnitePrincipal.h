@@ -73,6 +73,7 @@ public:
     void VrEpChange(QObject *Sender);
     void VrEmChange(QObject *Sender);
     void btnmodif_polarisationClick(QObject *Sender);
+    void setBias(const QString &plus, const QString &minus);
 
 private:
     void connectPresentation();

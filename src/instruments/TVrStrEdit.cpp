@@ -1,11 +1,11 @@
 #include "TVrStrEdit.h"
 
+#include "FontTable.h"
 #include "TColor.h"
-#include "TControl.h"
 
 TVrStrEdit::TVrStrEdit(QWidget *parent) : QLineEdit(parent)
 {
-    setFont(formFont(QStringLiteral("MS Sans Serif"), -11));
+    setFont(FontTable::defaultFont());
     QPalette pal = palette();
     for (auto role : {QPalette::Base, QPalette::Window})
         pal.setColor(role, clBlack.resolve());
@@ -15,14 +15,21 @@ TVrStrEdit::TVrStrEdit(QWidget *parent) : QLineEdit(parent)
     setPalette(pal);
     setTextMargins(0, 0, 0, 0);
     setContextMenuPolicy(Qt::DefaultContextMenu);
-    setTextAlignment(m_alignment);
+    setTextAlignment(taCenter);
     // The sunken frame and the black face cover the box: a new text repaints
     // the box alone, not the page beneath.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+TVrStrEdit::TAlignment TVrStrEdit::textAlignment() const
+{
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignHCenter)
+        return taCenter;
+    return horizontal & Qt::AlignRight ? taRightJustify : taLeftJustify;
+}
+
 void TVrStrEdit::setTextAlignment(TAlignment alignment)
 {
-    m_alignment = alignment;
     setAlignment(toQtAlignment(alignment) | Qt::AlignVCenter);
 }

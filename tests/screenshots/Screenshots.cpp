@@ -6,13 +6,13 @@
 //
 // Usage: veltrano_screenshots <folder>
 
+#include "Startup.h"
 #include "TApplication.h"
 #include "TPageControl.h"
 #include "TVrTrackBar.h"
 #include "TestKit.h"
 #include "UniteModifPolarisation.h"
 #include "UnitePrincipal.h"
-#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -54,9 +54,7 @@ bool save(QWidget *widget, const QString &path)
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
-    app.setTitle(QStringLiteral("Veltrano"));
-    app.CreateForm(FicheCAN);
-    app.CreateForm(DlgPolarisation);
+    startProgram(app);
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2) {
@@ -74,8 +72,7 @@ int main(int argc, char *argv[])
         {4, "montage-complet.png", {{"TrackVRef", 12}, {"VrTrackU", 65}}},
     };
     QWidget *window = app.mainForm();
-    centreOnScreen(window);
-    window->show();
+    app.showMainForm();
     bool ok = true;
     for (const Page &page : pages) {
         FicheCAN->PageControl1->setActivePageIndex(page.index);

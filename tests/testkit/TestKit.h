@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Startup.h"
+#include "TApplication.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QString>
@@ -39,7 +42,7 @@ void saveScreenshot(QWidget *widget, const QString &name);
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         TApplication app(argc, argv);                                                                                  \
-        app.setTitle(QStringLiteral("Veltrano"));                                                                      \
+        startProgram(app, StartUp::ApplicationOnly);                                                                   \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
