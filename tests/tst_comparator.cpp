@@ -14,19 +14,9 @@
 #include <functional>
 
 using TestKit::dragSlider;
+using TestKit::whileModal;
 
 namespace {
-
-// Runs |inside| once the dialog's modal loop is running, then makes sure the
-// loop ends even when a check inside failed, so that a fault cannot hang the run.
-void whileModal(std::function<void()> inside)
-{
-    QTimer::singleShot(0, [inside] {
-        inside();
-        if (DlgPolarisation->isVisible())
-            DlgPolarisation->done(QDialog::Rejected);
-    });
-}
 
 void clickFace(TVrShadowButton *button)
 {

@@ -18,23 +18,9 @@
 #include <functional>
 
 using TestKit::dragSlider;
+using TestKit::whileModal;
 
 namespace {
-
-// Runs |inside| once the dialog's modal loop is running and the dialog has
-// the keyboard, then makes sure the loop ends even when a check inside
-// failed, so that a fault cannot hang the run.
-void whileModal(std::function<void()> inside)
-{
-    QTimer::singleShot(0, [inside] {
-        if (QTest::qWaitForWindowActive(DlgPolarisation))
-            inside();
-        else
-            QTest::qFail("the dialog never became the active window", __FILE__, __LINE__);
-        if (DlgPolarisation->isVisible())
-            DlgPolarisation->done(QDialog::Rejected);
-    });
-}
 
 // Opens the dialog the way a person does: the page's shadow button.
 void openFromThePage()

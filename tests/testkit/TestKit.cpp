@@ -1,12 +1,18 @@
 #include "TestKit.h"
 
+#include "DecoderDisplay.h"
 #include "TLabel.h"
+#include "TShape.h"
 #include "TStaticText.h"
+#include "TVrCounter.h"
+#include "TVrNumEdit.h"
 #include "TVrTrackBar.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace TestKit {
@@ -80,6 +86,40 @@ void saveScreenshot(QWidget *widget, const QString &name)
         return;
     QDir().mkpath(folder);
     widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+GroupSeen seenGroup(const DecoderDisplay &group)
+{
+    auto dot = [](QWidget *shape) {
+        const QColor c = seenColor(shape, shape->rect().center());
+        return c == QColor(255, 0, 0) ? u'1' : c == QColor(255, 255, 255) ? u'0' : u'?';
+    };
+    GroupSeen seen;
+    for (int i = 0; i < 4; ++i) {
+        seen.levels += group.levels[i]->caption();
+        seen.inputDots += dot(group.inputDots[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        seen.outputs += group.outputs[i]->text();
+        seen.outputDots += dot(group.outputDots[i]);
+    }
+    seen.counter = group.counter->shownText();
+    return seen;
+}
+
+void whileModal(std::function<void()> inside)
+{
+    QTimer::singleShot(0, [inside] {
+        QDialog *dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())); }))
+            QTest::qFail("no modal dialog opened", __FILE__, __LINE__);
+        else if (!QTest::qWaitForWindowActive(dialog))
+            QTest::qFail("the dialog never became the active window", __FILE__, __LINE__);
+        else
+            inside();
+        if (dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    });
 }
 
 }  // namespace TestKit

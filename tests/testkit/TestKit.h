@@ -8,8 +8,11 @@
 #include <QString>
 #include <QTest>
 
+#include <functional>
+
 class QWidget;
 class TVrTrackBar;
+struct DecoderDisplay;
 
 // What the tests do as a person would: move sliders with the mouse, look at
 // pixels, keep screenshots for review.
@@ -33,6 +36,24 @@ void expectPlaced(QWidget *control, const char *kind, const QRect &place);
 QColor seenColor(QWidget *widget, QPoint pos);
 // Writes a picture of |widget| to $VELTRANO_SCREENSHOTS/<name>.png, if set.
 void saveScreenshot(QWidget *widget, const QString &name);
+
+// A decoder display group as a person reads it: the captions of A B C D,
+// their dots ("1" red, "0" white, "?" anything else), the boxes E0 E1 E2,
+// their dots, and the counter's digits.
+struct GroupSeen
+{
+    QString levels;
+    QString inputDots;
+    QString outputs;
+    QString outputDots;
+    QString counter;
+};
+GroupSeen seenGroup(const DecoderDisplay &group);
+
+// Runs |inside| once a modal dialog's loop is running and the dialog has the
+// keyboard, then makes sure the loop ends even when a check inside failed, so
+// that a fault cannot hang the run. Call it just before what opens the dialog.
+void whileModal(std::function<void()> inside);
 
 }  // namespace TestKit
 
