@@ -2,6 +2,7 @@
 
 #include "DecoderDisplay.h"
 #include "TLabel.h"
+#include "TPanel.h"
 #include "TShape.h"
 #include "TStaticText.h"
 #include "TVrCounter.h"
@@ -70,6 +71,37 @@ void expectPlaced(QWidget *control, const char *kind, const QRect &place)
     } else {
         QCOMPARE(r, place);
     }
+}
+
+void addPlacementRows(std::initializer_list<Placement> rows)
+{
+    QTest::addColumn<Placement>("placement");
+    for (const Placement &row : rows)
+        QTest::newRow(row.name) << row;
+}
+
+void expectPlaced(QWidget *root, const Placement &p)
+{
+    const QString name = QString::fromLatin1(p.name);
+    QWidget *control = root->objectName() == name ? root : root->findChild<QWidget *>(name);
+    QVERIFY2(control, p.name);
+    QRect place = p.place;
+    if (p.parent) {
+        QVERIFY(control->parentWidget());
+        QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(p.parent));
+        if (const auto *box = qobject_cast<TPanel *>(control->parentWidget()))
+            place.translate(box->borderWidth(), box->borderWidth());
+    }
+    if (place.isEmpty()) {
+        QVERIFY2(control->inherits(p.kind), control->metaObject()->className());
+        QCOMPARE(control->pos(), place.topLeft());
+    } else {
+        expectPlaced(control, p.kind, place);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    if (p.caption)
+        QCOMPARE(control->property("Caption").toString(), QString::fromUtf8(p.caption));
 }
 
 QColor seenColor(QWidget *widget, QPoint pos)

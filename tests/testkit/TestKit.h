@@ -32,6 +32,21 @@ void release(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButto
 // font, keeping its top and the edge its alignment keeps.
 void expectPlaced(QWidget *control, const char *kind, const QRect &place);
 
+// One row of a "this control is where the form puts it" table.
+struct Placement
+{
+    const char *name;
+    const char *kind;
+    QRect place;                    // an empty size: only the top-left corner is given
+    const char *parent = nullptr;   // when given: the control it lies on, |place| inside that one's border
+    const char *caption = nullptr;  // when given: the caption it shows
+};
+// One test row per placement, named after the control, in the column "placement".
+void addPlacementRows(std::initializer_list<Placement> rows);
+// The control named in |placement|, found under |root| (or |root| itself),
+// is of its kind, on its parent, at its place, with its caption.
+void expectPlaced(QWidget *root, const Placement &placement);
+
 // The colour a person sees at |pos| of |widget| (its parents' paint included).
 QColor seenColor(QWidget *widget, QPoint pos);
 // Writes a picture of |widget| to $VELTRANO_SCREENSHOTS/<name>.png, if set.
@@ -56,6 +71,8 @@ GroupSeen seenGroup(const DecoderDisplay &group);
 void whileModal(std::function<void()> inside);
 
 }  // namespace TestKit
+
+Q_DECLARE_METATYPE(TestKit::Placement)
 
 // Like QTEST_MAIN, but the tests run inside the program's own application
 // object, so they see the style, fonts and regional settings a user sees.
