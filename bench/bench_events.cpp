@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -191,6 +192,10 @@ int main(int argc, char *argv[])
     startProgram(app);
     FicheCAN->show();
     settle();
+    // The report's numbers are read by people and scripts alike: written with
+    // a point whatever the desktop's regional settings. The program's own
+    // texts never go through the C library's locale, so this changes nothing measured.
+    std::setlocale(LC_NUMERIC, "C");
 
     const std::vector<Event> all = events();
     std::printf("Repaints per event (widgets that received a paint event):\n");

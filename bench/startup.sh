@@ -11,7 +11,7 @@ XVFB_BASE=150 . "$(dirname "$0")/../scripts/xvfb-session.sh"
 "$BUILD/bench/bench_startup_runner" "$RUNS" "$BUILD/bench/bench_startup_app" "$BUILD/bench/bench_startup_floor" || exit 1
 
 # Idle: the real program, its window up, then ten seconds untouched.
-"$BUILD/src/veltrano" &
+"$BUILD/src/app/veltrano" &
 APP=$!
 for _ in $(seq 100); do
   xdotool search --onlyvisible --name '^Veltrano$' >/dev/null 2>&1 && break

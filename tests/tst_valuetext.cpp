@@ -3,11 +3,14 @@
 #include "UnitePrincipal.h"
 #include "ValueText.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+
+#include <locale.h>
 
 // The texts of the values and their decimal separator: the user's regional
 // one, taken when a text is made, so a change of regional settings reaches
@@ -123,7 +126,11 @@ private slots:
         QFETCH(QChar, separator);
         QFETCH(QString, expected);
         ValueText::setDecimalSeparator(separator);
-        QCOMPARE(ValueText::milliamperes(std::strtold(value.constData(), nullptr)), expected);
+        // from_chars reads the point whatever the C library's locale; strtold
+        // would stop at it under a French one.
+        long double current = 0;
+        QVERIFY(std::from_chars(value.cbegin(), value.cend(), current).ec == std::errc());
+        QCOMPARE(ValueText::milliamperes(current), expected);
     }
 
     // The separator follows the regional settings the application is told
@@ -158,53 +165,110 @@ private slots:
         QCOMPARE(form.VU->text(), QStringLiteral("4.5 V"));
     }
 
-    // The program started under a French and under a plain environment: Qt
-    // takes the locale from LC_ALL, and the page's U box follows it from
-    // start-up on. The child runs this same binary in helper mode.
+    // The program started under the environments users have, each with the
+    // C library's data behind it: the separator is the numeric category's
+    // (LC_ALL, else LC_NUMERIC, else LANG), and the pages' computed texts
+    // carry it once, in place of the point, with every digit kept. A locale
+    // the machine lacks leaves the point. The child runs this same binary
+    // in helper mode.
     void startsWithTheUsersSeparator_data()
     {
-        QTest::addColumn<QString>("lcAll");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8") << QStringLiteral("4,5 V");
-        QTest::newRow("C") << QStringLiteral("C") << QStringLiteral("4.5 V");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("installed");
+        // clang-format off
+        QTest::newRow("LC_ALL French") << QStringList{"LC_ALL=fr_FR.UTF-8"} << "," << true;
+        QTest::newRow("LC_ALL C") << QStringList{"LC_ALL=C"} << "." << true;
+        QTest::newRow("LC_ALL C.UTF-8") << QStringList{"LC_ALL=C.UTF-8"} << "." << true;
+        QTest::newRow("English, French numbers") << QStringList{"LANG=en_US.UTF-8", "LC_NUMERIC=fr_FR.UTF-8"} << "," << true;
+        QTest::newRow("French, C numbers") << QStringList{"LANG=fr_FR.UTF-8", "LC_NUMERIC=C"} << "." << true;
+        QTest::newRow("LANG German") << QStringList{"LANG=de_DE.UTF-8"} << "," << true;
+        QTest::newRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << "." << true;
+        QTest::newRow("Arabic, Egypt") << QStringList{"LC_ALL=ar_EG.UTF-8"} << QString(QChar(0x066B)) << true;
+        QTest::newRow("not installed") << QStringList{"LC_ALL=nl_NL.UTF-8"} << "." << false;
+        // clang-format on
     }
 
     void startsWithTheUsersSeparator()
     {
-        QFETCH(QString, lcAll);
-        QFETCH(QString, expected);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, separator);
+        QFETCH(bool, installed);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LANG", "LANGUAGE", "LC_NUMERIC", "VELTRANO_SCREENSHOTS"})
+        for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC", "VELTRANO_SCREENSHOTS"})
             env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("LC_ALL"), lcAll);
+        for (const QString &setting : environment)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        const QByteArray locale = environment.constFirst().section(u'=', 1).toLatin1();
+        locale_t handle = newlocale(LC_NUMERIC_MASK, locale.constData(), locale_t(nullptr));
+        if (handle)
+            freelocale(handle);
+        QVERIFY2(bool(handle) == installed, installed
+                                                ? qPrintable(locale + " is not installed: run scripts/install-deps")
+                                                : qPrintable(locale + " should be missing for this row"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("VELTRANO_SHOW_U"), QStringLiteral("45"));
+        env.insert(QStringLiteral("VELTRANO_SHOW_TEXTS"), QStringLiteral("1"));
+        env.insert(QStringLiteral("VELTRANO_LOCALE_MAY_BE_MISSING"), QStringLiteral("1"));
         QProcess child;
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showInputText")});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showPageTexts")});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
-        const qsizetype at = out.indexOf(QStringLiteral("VU=["));
-        QVERIFY2(at >= 0, qPrintable(out));
-        const qsizetype end = out.indexOf(u']', at);
-        QCOMPARE(out.mid(at + 4, end - at - 4), expected);
+
+        // What the pages must show, written with a point.
+        const QStringList expected = {
+            "separator=[.]",
+            "bridge -20 V, 1 kOhm: V4=[-14 V] V3=[-10 V] V2=[-6 V] V1=[-2 V] AffichagemA=[-4 mA]",
+            "bridge 5 V, 8 kOhm: AffichagemA=[0.13 mA]",
+            "bridge 7 V, 3 kOhm: V4=[4.9 V] V3=[3.5 V] V2=[2.1 V] V1=[0.7 V] AffichagemA=[0.47 mA]",
+            "converter 15 V, U at its top: Va=[10.5 V] Vb=[7.5 V] Vc=[4.5 V] Vd=[1.5 V] VU=[15 V]",
+            "converter 7 V, U at 46 tenths: Va=[4.9 V] Vd=[0.7 V] VU=[4.6 V]",
+            "meter labels=[-5.00|-4.00|-3.00|-2.00|-1.00|0.00|1.00|2.00|3.00|4.00|5.00]",
+        };
+        for (const QString &line : expected) {
+            QString shown = line;
+            shown.replace(u'.', separator);
+            QVERIFY2(out.contains(shown), qPrintable(QStringLiteral("expected %1 in:\n%2").arg(shown, out)));
+        }
     }
 
-    // Helper mode of the test above: moves U on the converter page with the
-    // mouse and prints what the U box shows.
-    void showInputText()
+    // Helper mode of the test above: sets the sliders of the bridge and the
+    // converter pages and prints what their boxes and the ammeter show.
+    void showPageTexts()
     {
-        const QByteArray position = qgetenv("VELTRANO_SHOW_U");
-        if (position.isEmpty())
+        if (qEnvironmentVariableIsEmpty("VELTRANO_SHOW_TEXTS"))
             QSKIP("runs only as the child of startsWithTheUsersSeparator");
         TFicheCAN form;
         form.show();
-        form.PageControl1->setActivePageIndex(4);
-        TestKit::dragSlider(form.VrTrackU, position.toInt());
-        QCOMPARE(form.VrTrackU->position(), position.toInt());
-        std::printf("VU=[%s]\n", form.VU->text().toUtf8().constData());
+        const auto boxes = [&form](std::initializer_list<const char *> names) {
+            QString line;
+            for (const char *name : names)
+                line += QStringLiteral(" %1=[%2]").arg(QLatin1String(name), form.findChild<QLineEdit *>(name)->text());
+            return line;
+        };
+        const auto print = [](const QString &line) { std::printf("%s\n", line.toUtf8().constData()); };
+        print(QStringLiteral("separator=[%1]").arg(ValueText::decimalSeparator()));
+
+        form.BarResistance->setPosition(1);
+        form.BarValeurRef->setPosition(-20);
+        print("bridge -20 V, 1 kOhm:" + boxes({"V4", "V3", "V2", "V1", "AffichagemA"}));
+        form.BarValeurRef->setPosition(5);
+        form.BarResistance->setPosition(8);
+        print("bridge 5 V, 8 kOhm:" + boxes({"AffichagemA"}));
+        form.BarValeurRef->setPosition(7);
+        form.BarResistance->setPosition(3);
+        print("bridge 7 V, 3 kOhm:" + boxes({"V4", "V3", "V2", "V1", "AffichagemA"}));
+
+        form.TrackVRef->setPosition(15);
+        form.VrTrackU->setPosition(form.VrTrackU->maxValue());
+        print("converter 15 V, U at its top:" + boxes({"Va", "Vb", "Vc", "Vd", "VU"}));
+        form.TrackVRef->setPosition(7);
+        form.VrTrackU->setPosition(46);
+        print("converter 7 V, U at 46 tenths:" + boxes({"Va", "Vd", "VU"}));
+
+        print(QStringLiteral("meter labels=[%1]").arg(form.Amperemetre->labelTexts().join(u'|')));
         std::fflush(stdout);
     }
 };

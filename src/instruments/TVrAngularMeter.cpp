@@ -226,9 +226,7 @@ QStringList TVrAngularMeter::labelTexts() const
     QStringList texts;
     for (int i = 0; i < MajorTicks; ++i) {
         const double value = m_min + double(m_max - m_min) * i / (MajorTicks - 1);
-        // A label that rounds to zero shows no sign.
-        const double shown = std::fabs(value) < 0.005 ? 0.0 : value;
-        texts << QString::number(shown, 'f', 2).replace(QLatin1Char('.'), ValueText::decimalSeparator());
+        texts << ValueText::scaleLabel(value);
     }
     return texts;
 }

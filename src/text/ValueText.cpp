@@ -2,9 +2,13 @@
 
 #include <QLocale>
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <string>
+#include <string_view>
+
+#include <locale.h>
 
 namespace ValueText {
 
@@ -38,18 +42,23 @@ QString fixedFromDigits(bool negative, std::string digits, int exponent, QChar s
 }
 
 // Splits a value into its first |significant| decimal digits and its
-// decimal exponent, as printf rounds it.
+// decimal exponent, rounded as printf rounds it but never through the C
+// library's regional settings: a French LC_NUMERIC must not slip a comma
+// into the digits.
 void decimalDigits(long double magnitude, int significant, std::string &digits, int &exponent)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, magnitude);
-    const std::string text(buffer);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
+    Q_ASSERT(error == std::errc());
+    const std::string_view text(buffer, size_t(end - buffer));
     const size_t e = text.find('e');
     digits.clear();
-    for (size_t i = 0; i < e; ++i)
-        if (text[i] != '.')
-            digits += text[i];
-    exponent = std::stoi(text.substr(e + 1));
+    for (const char c : text.substr(0, e))
+        if (c >= '0' && c <= '9')
+            digits += c;
+    exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
 }
 
 }  // namespace
@@ -58,8 +67,34 @@ QChar decimalSeparator() { return g_separator; }
 
 void setDecimalSeparator(QChar separator) { g_separator = separator; }
 
+QByteArray requestedNumericLocale()
+{
+    for (const char *name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QByteArrayLiteral("C");
+}
+
+bool requestedNumericLocaleInstalled()
+{
+    locale_t handle = newlocale(LC_NUMERIC_MASK, requestedNumericLocale().constData(), locale_t(nullptr));
+    if (!handle)
+        return false;
+    freelocale(handle);
+    return true;
+}
+
 void readRegionalSettings()
 {
+    // Without the locale's data every other program of the desktop writes
+    // numbers the "C" way, and so do we.
+    if (!requestedNumericLocaleInstalled()) {
+        g_separator = QLatin1Char('.');
+        return;
+    }
+    // QLocale() is the system's numeric locale unless the program chose another.
     const QString separator = QLocale().decimalPoint();
     g_separator = separator.size() == 1 ? separator.at(0) : QLatin1Char('.');
 }
@@ -107,6 +142,16 @@ QString twoSignificant(long double value, QChar separator)
 QString milliamperes(long double value, QChar separator)
 {
     return twoSignificant(value, separator) + QStringLiteral(" mA");
+}
+
+QString scaleLabel(double value, QChar separator)
+{
+    const double shown = std::fabs(value) < 0.005 || !std::isfinite(value) ? 0.0 : value;
+    char buffer[400];  // room for any double in fixed notation
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed, 2).ptr;
+    QString text = QString::fromLatin1(buffer, end - buffer);
+    text.replace(QLatin1Char('.'), separator);
+    return text;
 }
 
 }  // namespace ValueText

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 
@@ -11,8 +12,13 @@ namespace ValueText {
 QChar decimalSeparator();
 void setDecimalSeparator(QChar separator);
 // Reads the separator from the system's regional settings (a point where
-// the system gives none).
+// the system gives none, or lacks the data of the locale the user named).
 void readRegionalSettings();
+// The locale the user's environment names for numbers: LC_ALL, else
+// LC_NUMERIC, else LANG ("C" when none is set), and whether the system has
+// its data.
+QByteArray requestedNumericLocale();
+bool requestedNumericLocaleInstalled();
 
 // "-15 V", "0 V": the decimal integer, no "+", no grouping.
 QString integer(int value);
@@ -23,6 +29,10 @@ QString realVolts(double value, QChar separator = decimalSeparator());
 // Two significant digits after a first rounding to 18, a tie rounded away
 // from zero: 0.125 gives "0,13 mA", 0.0625 "0,063 mA", 4 "4 mA".
 QString milliamperes(long double value, QChar separator = decimalSeparator());
+
+// A dial's scale label: two decimals, "-5,00", "2,50"; a label that rounds
+// to zero shows no sign.
+QString scaleLabel(double value, QChar separator = decimalSeparator());
 
 // The digit-level work behind the texts, for callers that want the number
 // without its unit.

@@ -53,6 +53,8 @@ bool save(QWidget *widget, const QString &path)
 
 int main(int argc, char *argv[])
 {
+    if (!TestKit::requestedLocaleInstalled())
+        return 1;
     TApplication app(argc, argv);
     startProgram(app);
 

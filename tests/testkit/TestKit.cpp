@@ -8,6 +8,7 @@
 #include "TVrCounter.h"
 #include "TVrNumEdit.h"
 #include "TVrTrackBar.h"
+#include "ValueText.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace TestKit {
 
@@ -152,6 +155,15 @@ void whileModal(std::function<void()> inside)
         if (dialog && dialog->isVisible())
             dialog->done(QDialog::Rejected);
     });
+}
+
+bool requestedLocaleInstalled()
+{
+    if (ValueText::requestedNumericLocaleInstalled() || qEnvironmentVariableIsSet("VELTRANO_LOCALE_MAY_BE_MISSING"))
+        return true;
+    std::fprintf(stderr, "the locale %s is not installed on this machine: scripts/install-deps generates it\n",
+                 ValueText::requestedNumericLocale().constData());
+    return false;
 }
 
 }  // namespace TestKit

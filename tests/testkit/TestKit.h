@@ -70,6 +70,12 @@ GroupSeen seenGroup(const DecoderDisplay &group);
 // that a fault cannot hang the run. Call it just before what opens the dialog.
 void whileModal(std::function<void()> inside);
 
+// False, with a line on stderr, when the environment names a locale whose
+// data the system lacks: a "French" run on such a machine would quietly be
+// a "C" run. A child that is meant to start without the data sets
+// VELTRANO_LOCALE_MAY_BE_MISSING.
+bool requestedLocaleInstalled();
+
 }  // namespace TestKit
 
 Q_DECLARE_METATYPE(TestKit::Placement)
@@ -79,6 +85,8 @@ Q_DECLARE_METATYPE(TestKit::Placement)
 #define VELTRANO_TEST_MAIN(TestObject)                                                                                 \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
+        if (!TestKit::requestedLocaleInstalled())                                                                      \
+            return 1;                                                                                                  \
         TApplication app(argc, argv);                                                                                  \
         startProgram(app, StartUp::ApplicationOnly);                                                                   \
         TestObject tc;                                                                                                 \
