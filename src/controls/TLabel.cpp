@@ -16,7 +16,21 @@ Qt::Alignment toQtAlignment(TLabel::TAlignment alignment)
     return Qt::AlignLeft;
 }
 
-void growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment)
+namespace {
+int leftShift(int grown, TLabel::TAlignment alignment)
+{
+    return alignment == TLabel::taRightJustify ? grown : alignment == TLabel::taCenter ? grown / 2 : 0;
+}
+}  // namespace
+
+void keepAlignedEdge(QWidget *control, int grown, TLabel::TAlignment before, TLabel::TAlignment after)
+{
+    const int dx = leftShift(grown, before) - leftShift(grown, after);
+    if (dx != 0)
+        control->move(control->pos() + QPoint(dx, 0));
+}
+
+int growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment)
 {
     QRect r = control->geometry();
     const int grow = need.width() - r.width();
@@ -30,6 +44,7 @@ void growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment)
     r.setHeight(qMax(r.height(), need.height()));
     if (r != control->geometry())
         control->setGeometry(r);
+    return qMax(0, grow);
 }
 
 TLabel::TLabel(QWidget *parent) : TControl(Graphic, parent)
@@ -50,6 +65,7 @@ void TLabel::setAlignment(TAlignment alignment)
 {
     if (alignment == m_alignment)
         return;
+    keepAlignedEdge(this, m_grown, m_alignment, alignment);
     m_alignment = alignment;
     update();
 }
@@ -73,7 +89,7 @@ void TLabel::changeEvent(QEvent *event)
     TControl::changeEvent(event);
 }
 
-void TLabel::fitText() { growToFit(this, sizeHint(), m_alignment); }
+void TLabel::fitText() { m_grown += growToFit(this, sizeHint(), m_alignment); }
 
 void TLabel::paintEvent(QPaintEvent *)
 {

@@ -26,6 +26,7 @@ void TStaticText::setAlignment(TAlignment alignment)
 {
     if (alignment == m_alignment)
         return;
+    keepAlignedEdge(this, m_grown, m_alignment, alignment);
     m_alignment = alignment;
     update();
 }
@@ -51,7 +52,7 @@ void TStaticText::fitText()
 {
     const int frame = m_border == sbsNone ? 0 : 2;
     const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_caption)));
-    growToFit(this, QSize(text + frame, 0), m_alignment);
+    m_grown += growToFit(this, QSize(text + frame, 0), m_alignment);
 }
 
 void TStaticText::paintEvent(QPaintEvent *)

@@ -29,7 +29,4 @@ TVrStrEdit::TAlignment TVrStrEdit::textAlignment() const
     return horizontal & Qt::AlignRight ? taRightJustify : taLeftJustify;
 }
 
-void TVrStrEdit::setTextAlignment(TAlignment alignment)
-{
-    setAlignment(toQtAlignment(alignment) | Qt::AlignVCenter);
-}
+void TVrStrEdit::setTextAlignment(TAlignment alignment) { setAlignment(toQtAlignment(alignment) | Qt::AlignVCenter); }
