@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 // Start-up, the main window, moving between pages and quitting.
 class TestStartup : public QObject
@@ -141,6 +142,33 @@ private slots:
         QTest::keyClick(inside, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(form->PageControl1->activePageIndex(), 4);
         QCOMPARE(changes->count(), 1);
+    }
+
+    // The wheel never turns the pages: on "Montage complet" one notch used to
+    // reach "Quitter" and end the program.
+    void theWheelOverTheTabsLeavesThePage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("notch");
+        for (int page : {0, 2, 4})
+            for (int notch : {-120, 120})
+                QTest::addRow("page %d, %s", page, notch < 0 ? "down" : "up") << page << notch;
+    }
+    void theWheelOverTheTabsLeavesThePage()
+    {
+        QFETCH(int, page);
+        QFETCH(int, notch);
+        form->PageControl1->setActivePageIndex(page);
+        QTabBar *bar = form->PageControl1->tabBar();
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            const QPointF at = bar->tabRect(tab).center();
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        }
+        QCOMPARE(form->PageControl1->activePageIndex(), page);
+        QCOMPARE(changes->count(), 0);
+        QVERIFY(form->isVisible());
     }
 
     void pagesChangedByCodeRaiseNoEvent()

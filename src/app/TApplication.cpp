@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "Accessibility.h"
+#include "DisplayCheck.h"
 #include "FontTable.h"
 #include "ValueText.h"
 #include "WindowPlacement.h"
@@ -10,8 +11,12 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+TApplication::TApplication(int &argc, char **argv) : QApplication(DisplayCheck::begin(argc), argv)
 {
+    DisplayCheck::end();
+    // The menu entry's name: the Wayland app id, and on X11 the name the
+    // desktop matches the window to its entry and icon by.
+    setDesktopFileName(QStringLiteral("org.example.veltrano"));
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
         setStyle(classic);
     FontTable::installSubstitutes();
@@ -28,11 +33,9 @@ TApplication::~TApplication()
         delete m_forms.takeLast();
 }
 
-void TApplication::setTitle(const QString &title)
-{
-    setApplicationDisplayName(title);
-    setApplicationName(title);
-}
+// The title is the application's name, not its display name: Qt appends a
+// display name to every window's title, the dialog's included.
+void TApplication::setTitle(const QString &title) { setApplicationName(title); }
 
 QIcon TApplication::programIcon() { return QIcon(QStringLiteral(":/veltrano/icon.png")); }
 

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QWheelEvent>
 
 // Places the tab row and the pages: the pages fill the control less a small
 // margin, below one row of tabs; no frame is drawn round them.
@@ -57,6 +58,10 @@ public:
     }
 
 protected:
+    // The wheel does not turn the pages: on the last one it would reach
+    // "Quitter" and end the program. The event goes on to the page beneath.
+    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+
     QSize tabSizeHint(int index) const override
     {
         const QSize text = fontMetrics().size(Qt::TextShowMnemonic, tabText(index));

@@ -6,8 +6,9 @@ class QTabBar;
 
 // The page control: a row of flat-button tabs above the pages, no frame.
 // Change is emitted only when the user chooses a page (a tab clicked,
-// Ctrl+Tab, Ctrl+Shift+Tab, wrapping at both ends); a page made active by
-// code is silent.
+// Ctrl+Tab, Ctrl+Shift+Tab, wrapping at both ends, or the arrow keys on the
+// focused tab row; never the mouse wheel); a page made active by code is
+// silent.
 class TPageControl : public QTabWidget
 {
     Q_OBJECT

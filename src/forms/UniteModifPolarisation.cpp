@@ -4,6 +4,9 @@
 #include "TControl.h"
 #include "ValueText.h"
 #include "WindowPlacement.h"
+#include "X11Frame.h"
+
+#include <QWindow>
 
 TDlgPolarisation *DlgPolarisation = nullptr;
 
@@ -29,8 +32,21 @@ TDlgPolarisation::~TDlgPolarisation()
         ::DlgPolarisation = nullptr;
 }
 
+// A fixed border and the close box alone: nothing to minimise it with,
+// away from the window it belongs to.
+bool TDlgPolarisation::event(QEvent *event)
+{
+    if (event->type() == QEvent::WinIdChange)
+        X11Frame::describe(this, X11Frame::Kind::FixedDialog);
+    return QDialog::event(event);
+}
+
 void TDlgPolarisation::showEvent(QShowEvent *event)
 {
+    // It belongs to the main window: shown above it, and iconified,
+    // restored or moved between desktops with it.
+    if (FicheCAN && FicheCAN->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(FicheCAN->windowHandle());
     centreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -26,6 +26,7 @@ signals:
     void BiasChosen(const QString &plus, const QString &minus);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };
 

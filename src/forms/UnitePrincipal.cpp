@@ -2,6 +2,7 @@
 
 #include "FormLoading.h"
 #include "TPanel.h"
+#include "X11Frame.h"
 
 #include <QVBoxLayout>
 
@@ -43,6 +44,15 @@ TFicheCAN::~TFicheCAN()
 {
     if (::FicheCAN == this)
         ::FicheCAN = nullptr;
+}
+
+// The window manager is told, as soon as the window exists, to draw a title
+// and a sizeable border but no button on the title bar.
+bool TFicheCAN::event(QEvent *event)
+{
+    if (event->type() == QEvent::WinIdChange)
+        X11Frame::describe(this, X11Frame::Kind::SizeableWithoutButtons);
+    return QWidget::event(event);
 }
 
 void TFicheCAN::FormCreate(QObject *)

@@ -80,6 +80,9 @@ public:
     void btnmodif_polarisationClick(QObject *Sender);
     void setBias(const QString &plus, const QString &minus);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void connectPresentation();
     void connectResistance();

@@ -1,0 +1,48 @@
+#!/bin/sh
+# The real program on Wayland: a headless weston, Qt's Wayland platform. The
+# program must come up, show its main window, stay up, and give the
+# compositor the menu entry's name as its app id; the compositor's own
+# protocol log (WAYLAND_DEBUG=server) says what it received.
+#   wayland.sh BINARY DESKTOP_FILE
+set -u
+BINARY=$1
+ENTRY=$(basename "$2" .desktop)
+fail() { echo "FAIL: $*"; exit 1; }
+command -v weston >/dev/null || fail "weston is not installed (scripts/install-deps)"
+QT_PLUGINS=$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -n 1)
+[ -n "$QT_PLUGINS" ] || fail "Qt's Wayland platform is not installed (qt6-wayland, scripts/install-deps)"
+
+RUNTIME=$(mktemp -d)
+chmod 700 "$RUNTIME"
+SOCKET=veltrano-test-$$
+LOG=$RUNTIME/weston.log
+WESTON="" APP=""
+trap 'kill $APP $WESTON 2>/dev/null; wait 2>/dev/null; rm -rf "$RUNTIME"' EXIT
+XDG_RUNTIME_DIR=$RUNTIME WAYLAND_DEBUG=server \
+  weston --backend=headless-backend.so --socket="$SOCKET" --idle-time=0 --no-config >"$LOG" 2>&1 &
+WESTON=$!
+for _ in $(seq 100); do [ -S "$RUNTIME/$SOCKET" ] && break; sleep 0.05; done
+[ -S "$RUNTIME/$SOCKET" ] || { cat "$LOG"; fail "weston did not open its socket"; }
+
+env -u DISPLAY XDG_RUNTIME_DIR="$RUNTIME" WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland "$BINARY" \
+  >"$RUNTIME/app.log" 2>&1 &
+APP=$!
+# Up once the compositor has seen the main window's first frame: its title
+# given and a buffer committed after it.
+up=""
+for _ in $(seq 200); do
+  kill -0 $APP 2>/dev/null || break
+  if grep -q 'xdg_toplevel@[0-9]*\.set_title("Veltrano")' "$LOG" \
+     && sed -n '/set_title("Veltrano")/,$p' "$LOG" | grep -q 'wl_surface@[0-9]*\.commit()'; then
+    up=yes; break
+  fi
+  sleep 0.05
+done
+[ -n "$up" ] || { cat "$RUNTIME/app.log"; fail "no main window titled Veltrano reached weston"; }
+# Still there a second later: it runs, it has not crashed on a Wayland-only path.
+sleep 1
+kill -0 $APP 2>/dev/null || { cat "$RUNTIME/app.log"; fail "the program ended by itself on Wayland"; }
+ids=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$LOG" | sed 's/.*set_app_id("\(.*\)")/\1/' | sort -u)
+echo "app id(s) seen by weston: ${ids:-none}"
+[ "$ids" = "$ENTRY" ] || fail "the app id is not the menu entry's name $ENTRY"
+echo "ok: up on Wayland with app id $ENTRY"
