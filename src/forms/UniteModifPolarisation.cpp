@@ -6,6 +6,7 @@
 #include "WindowPlacement.h"
 #include "X11Frame.h"
 
+#include <QApplication>
 #include <QWindow>
 
 TDlgPolarisation *DlgPolarisation = nullptr;
@@ -43,10 +44,11 @@ bool TDlgPolarisation::event(QEvent *event)
 
 void TDlgPolarisation::showEvent(QShowEvent *event)
 {
-    // It belongs to the main window: shown above it, and iconified,
-    // restored or moved between desktops with it.
-    if (FicheCAN && FicheCAN->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(FicheCAN->windowHandle());
+    // It belongs to the window it is opened from, the main window: shown
+    // above it, and iconified, restored or moved between desktops with it.
+    QWidget *owner = QApplication::activeWindow();
+    if (owner && owner != this && owner->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
     centreOnScreen(this);
     QDialog::showEvent(event);
 }

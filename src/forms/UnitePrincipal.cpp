@@ -4,6 +4,7 @@
 #include "TPanel.h"
 #include "X11Frame.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 TFicheCAN *FicheCAN = nullptr;
