@@ -30,21 +30,19 @@ void keepAlignedEdge(QWidget *control, int grown, TLabel::TAlignment before, TLa
         control->move(control->pos() + QPoint(dx, 0));
 }
 
-int growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment)
+int growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment, int grown)
 {
+    // Measured against the width the form gives, so the result is the same
+    // whatever order the form sets caption, font and alignment in.
     QRect r = control->geometry();
-    const int grow = need.width() - r.width();
-    if (grow > 0) {
-        if (alignment == TLabel::taRightJustify)
-            r.setLeft(r.left() - grow);
-        else if (alignment == TLabel::taCenter)
-            r.setLeft(r.left() - grow / 2);
-        r.setWidth(need.width());
-    }
+    const int given = r.width() - grown;
+    const int grow = qMax(0, need.width() - given);
+    r.moveLeft(r.left() + leftShift(grown, alignment) - leftShift(grow, alignment));
+    r.setWidth(given + grow);
     r.setHeight(qMax(r.height(), need.height()));
     if (r != control->geometry())
         control->setGeometry(r);
-    return qMax(0, grow);
+    return grow;
 }
 
 TLabel::TLabel(QWidget *parent) : TControl(Graphic, parent)
@@ -89,7 +87,7 @@ void TLabel::changeEvent(QEvent *event)
     TControl::changeEvent(event);
 }
 
-void TLabel::fitText() { m_grown += growToFit(this, sizeHint(), m_alignment); }
+void TLabel::fitText() { m_grown = growToFit(this, sizeHint(), m_alignment, m_grown); }
 
 void TLabel::paintEvent(QPaintEvent *)
 {

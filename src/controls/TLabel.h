@@ -41,10 +41,11 @@ private:
 
 Qt::Alignment toQtAlignment(TLabel::TAlignment alignment);
 
-// Widens (never narrows) a text control to |need|, keeping the edge its
-// alignment keeps, so a caption set in a wider substitute font is never cut.
-// Returns the pixels it widened the control by.
-int growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment);
+// Widens a text control to |need| (never below the width its form gives it,
+// |grown| pixels less than its width now), keeping the edge its alignment
+// keeps, so a caption set in a wider substitute font is never cut. Returns
+// how many pixels wider than the form's width it now is.
+int growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment, int grown);
 // A control already |grown| pixels wider than its form gives it, whose
 // alignment changes: it moves so that the new alignment's edge is where the
 // form puts it, whatever order the form sets caption and alignment in.

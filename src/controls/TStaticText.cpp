@@ -52,7 +52,7 @@ void TStaticText::fitText()
 {
     const int frame = m_border == sbsNone ? 0 : 2;
     const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_caption)));
-    m_grown += growToFit(this, QSize(text + frame, 0), m_alignment);
+    m_grown = growToFit(this, QSize(text + frame, 0), m_alignment, m_grown);
 }
 
 void TStaticText::paintEvent(QPaintEvent *)

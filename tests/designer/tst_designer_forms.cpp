@@ -57,10 +57,14 @@ private slots:
         const QStringList seen = controlList(loaded);
         delete loaded;
 
+        QStringList differences;
         for (const QString &line : expected)
-            QVERIFY2(seen.contains(line), qPrintable(QStringLiteral("QUiLoader lacks: ") + line));
+            if (!seen.contains(line))
+                differences << QStringLiteral("program only: ") + line;
         for (const QString &line : seen)
-            QVERIFY2(expected.contains(line), qPrintable(QStringLiteral("QUiLoader adds: ") + line));
+            if (!expected.contains(line))
+                differences << QStringLiteral("QUiLoader only: ") + line;
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }
 };
 
