@@ -6,6 +6,7 @@
 // window's backing store and the store is flushed (offscreen platform). The
 // preparation an event needs (putting the converter's input away from 0 before
 // a reference change, moving a dialog slider before OK) is not timed.
+#include "Startup.h"
 #include "TApplication.h"
 #include "TVrTrackBar.h"
 #include "UniteModifPolarisation.h"
@@ -188,9 +189,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    app.setTitle(QStringLiteral("Veltrano"));
-    app.CreateForm(FicheCAN);
-    app.CreateForm(DlgPolarisation);
+    startProgram(app);
     FicheCAN->show();
     settle();
     // The report's numbers are read by people and scripts alike: written with

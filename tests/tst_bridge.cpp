@@ -40,93 +40,75 @@ bool needleSeenAlong(TVrAngularMeter *meter, double degrees)
     return true;
 }
 
-struct NamedControl
-{
-    const char *name;
-    const char *className;
-    int left;
-    int top;
-    const char *caption;  // nullptr: no caption to check
-};
-
 // Every named control of the page, where the page places it.
-const NamedControl kControls[] = {
-    {"Panel5", "TPanel", 0, 0, nullptr},
-    {"Vref", "TLabel", 344, 64, "Vréf"},
-    {"Label8", "TLabel", 330, 80, "Va"},
-    {"Label14", "TLabel", 332, 146, "Vb"},
-    {"Label16", "TLabel", 334, 214, "Vc"},
-    {"Label25", "TLabel", 334, 280, "Vd"},
-    {"Label26", "TLabel", 334, 346, "Ve"},
-    {"Shape55", "TShape", 350, 84, nullptr},
-    {"Shape54", "TShape", 350, 150, nullptr},
-    {"Shape56", "TShape", 350, 216, nullptr},
-    {"Shape57", "TShape", 350, 282, nullptr},
-    {"Shape58", "TShape", 350, 348, nullptr},
-    {"Shape52", "TShape", 354, 88, nullptr},
-    {"Shape50", "TShape", 354, 154, nullptr},
-    {"Shape49", "TShape", 354, 220, nullptr},
-    {"Shape48", "TShape", 354, 286, nullptr},
-    {"Shape47", "TShape", 354, 352, nullptr},
-    {"Shape33", "TShape", 346, 98, nullptr},
-    {"Shape30", "TShape", 346, 164, nullptr},
-    {"Shape31", "TShape", 346, 230, nullptr},
-    {"Shape32", "TShape", 346, 296, nullptr},
-    {"Shape34", "TShape", 346, 362, nullptr},
-    {"Shape51", "TShape", 354, 80, nullptr},
-    {"Shape44", "TShape", 354, 146, nullptr},
-    {"Shape35", "TShape", 354, 212, nullptr},
-    {"Shape36", "TShape", 354, 278, nullptr},
-    {"Shape43", "TShape", 354, 344, nullptr},
-    {"Shape45", "TShape", 355, 410, nullptr},
-    {"Shape113", "TShape", 336, 418, nullptr},
-    {"Shape118", "TShape", 355, 456, nullptr},
-    {"Shape46", "TShape", 336, 462, nullptr},
-    {"Shape60", "TShape", 324, 122, nullptr},
-    {"Shape59", "TShape", 322, 386, nullptr},
-    {"StaticText28", "TStaticText", 324, 104, "3.R"},
-    {"StaticText29", "TStaticText", 330, 126, "2"},
-    {"StaticText27", "TStaticText", 328, 178, "R"},
-    {"StaticText26", "TStaticText", 328, 242, "R"},
-    {"StaticText25", "TStaticText", 328, 310, "R"},
-    {"StaticText23", "TStaticText", 328, 368, "R"},
-    {"StaticText24", "TStaticText", 328, 390, "2"},
-    {"StaticText49", "TStaticText", 348, 426, "A"},
-    {"StaticText22", "TStaticText", 340, 466, "//////"},
-    {"V5", "TVrStrEdit", 428, 78, nullptr},
-    {"V4", "TVrStrEdit", 428, 144, nullptr},
-    {"V3", "TVrStrEdit", 428, 210, nullptr},
-    {"V2", "TVrStrEdit", 428, 276, nullptr},
-    {"V1", "TVrStrEdit", 428, 342, nullptr},
-    {"Shape61", "TShape", 102, 38, nullptr},
-    {"StaticText30", "TStaticText", 126, 50, "Valeur de Vréf:"},
-    {"ValeurRef", "TVrStrEdit", 202, 46, nullptr},
-    {"BarValeurRef", "TVrTrackBar", 120, 66, nullptr},
-    {"Label27", "TLabel", 124, 104, "-20 V"},
-    {"Label28", "TLabel", 228, 104, "20 V"},
-    {"Shape62", "TShape", 102, 134, nullptr},
-    {"StaticText31", "TStaticText", 112, 144, "Valeur de R (en k"},
-    {"Label33", "TLabel", 200, 144, "Ω"},
-    {"Label34", "TLabel", 208, 144, "): "},
-    {"ValeurR", "TVrStrEdit", 218, 142, nullptr},
-    {"BarResistance", "TVrTrackBar", 120, 168, nullptr},
-    {"Label29", "TLabel", 124, 198, "1 k"},
-    {"Label31", "TLabel", 140, 198, "Ω"},
-    {"Label30", "TLabel", 228, 198, "20 k"},
-    {"Label32", "TLabel", 250, 198, "Ω"},
-    {"AffichagemA", "TVrStrEdit", 146, 376, nullptr},
-    {"Amperemetre", "TVrAngularMeter", 40, 232, nullptr},
-    {"ParamLabel3", "TParamLabel", 476, 20, nullptr},
+const TestKit::Placement kControls[] = {
+    {"Panel5", "TPanel", {0, 0, 0, 0}, nullptr, nullptr},
+    {"Vref", "TLabel", {344, 64, 0, 0}, nullptr, "Vréf"},
+    {"Label8", "TLabel", {330, 80, 0, 0}, nullptr, "Va"},
+    {"Label14", "TLabel", {332, 146, 0, 0}, nullptr, "Vb"},
+    {"Label16", "TLabel", {334, 214, 0, 0}, nullptr, "Vc"},
+    {"Label25", "TLabel", {334, 280, 0, 0}, nullptr, "Vd"},
+    {"Label26", "TLabel", {334, 346, 0, 0}, nullptr, "Ve"},
+    {"Shape55", "TShape", {350, 84, 0, 0}, nullptr, nullptr},
+    {"Shape54", "TShape", {350, 150, 0, 0}, nullptr, nullptr},
+    {"Shape56", "TShape", {350, 216, 0, 0}, nullptr, nullptr},
+    {"Shape57", "TShape", {350, 282, 0, 0}, nullptr, nullptr},
+    {"Shape58", "TShape", {350, 348, 0, 0}, nullptr, nullptr},
+    {"Shape52", "TShape", {354, 88, 0, 0}, nullptr, nullptr},
+    {"Shape50", "TShape", {354, 154, 0, 0}, nullptr, nullptr},
+    {"Shape49", "TShape", {354, 220, 0, 0}, nullptr, nullptr},
+    {"Shape48", "TShape", {354, 286, 0, 0}, nullptr, nullptr},
+    {"Shape47", "TShape", {354, 352, 0, 0}, nullptr, nullptr},
+    {"Shape33", "TShape", {346, 98, 0, 0}, nullptr, nullptr},
+    {"Shape30", "TShape", {346, 164, 0, 0}, nullptr, nullptr},
+    {"Shape31", "TShape", {346, 230, 0, 0}, nullptr, nullptr},
+    {"Shape32", "TShape", {346, 296, 0, 0}, nullptr, nullptr},
+    {"Shape34", "TShape", {346, 362, 0, 0}, nullptr, nullptr},
+    {"Shape51", "TShape", {354, 80, 0, 0}, nullptr, nullptr},
+    {"Shape44", "TShape", {354, 146, 0, 0}, nullptr, nullptr},
+    {"Shape35", "TShape", {354, 212, 0, 0}, nullptr, nullptr},
+    {"Shape36", "TShape", {354, 278, 0, 0}, nullptr, nullptr},
+    {"Shape43", "TShape", {354, 344, 0, 0}, nullptr, nullptr},
+    {"Shape45", "TShape", {355, 410, 0, 0}, nullptr, nullptr},
+    {"Shape113", "TShape", {336, 418, 0, 0}, nullptr, nullptr},
+    {"Shape118", "TShape", {355, 456, 0, 0}, nullptr, nullptr},
+    {"Shape46", "TShape", {336, 462, 0, 0}, nullptr, nullptr},
+    {"Shape60", "TShape", {324, 122, 0, 0}, nullptr, nullptr},
+    {"Shape59", "TShape", {322, 386, 0, 0}, nullptr, nullptr},
+    {"StaticText28", "TStaticText", {324, 104, 0, 0}, nullptr, "3.R"},
+    {"StaticText29", "TStaticText", {330, 126, 0, 0}, nullptr, "2"},
+    {"StaticText27", "TStaticText", {328, 178, 0, 0}, nullptr, "R"},
+    {"StaticText26", "TStaticText", {328, 242, 0, 0}, nullptr, "R"},
+    {"StaticText25", "TStaticText", {328, 310, 0, 0}, nullptr, "R"},
+    {"StaticText23", "TStaticText", {328, 368, 0, 0}, nullptr, "R"},
+    {"StaticText24", "TStaticText", {328, 390, 0, 0}, nullptr, "2"},
+    {"StaticText49", "TStaticText", {348, 426, 0, 0}, nullptr, "A"},
+    {"StaticText22", "TStaticText", {340, 466, 0, 0}, nullptr, "//////"},
+    {"V5", "TVrStrEdit", {428, 78, 0, 0}, nullptr, nullptr},
+    {"V4", "TVrStrEdit", {428, 144, 0, 0}, nullptr, nullptr},
+    {"V3", "TVrStrEdit", {428, 210, 0, 0}, nullptr, nullptr},
+    {"V2", "TVrStrEdit", {428, 276, 0, 0}, nullptr, nullptr},
+    {"V1", "TVrStrEdit", {428, 342, 0, 0}, nullptr, nullptr},
+    {"Shape61", "TShape", {102, 38, 0, 0}, nullptr, nullptr},
+    {"StaticText30", "TStaticText", {126, 50, 0, 0}, nullptr, "Valeur de Vréf:"},
+    {"ValeurRef", "TVrStrEdit", {202, 46, 0, 0}, nullptr, nullptr},
+    {"BarValeurRef", "TVrTrackBar", {120, 66, 0, 0}, nullptr, nullptr},
+    {"Label27", "TLabel", {124, 104, 0, 0}, nullptr, "-20 V"},
+    {"Label28", "TLabel", {228, 104, 0, 0}, nullptr, "20 V"},
+    {"Shape62", "TShape", {102, 134, 0, 0}, nullptr, nullptr},
+    {"StaticText31", "TStaticText", {112, 144, 0, 0}, nullptr, "Valeur de R (en k"},
+    {"Label33", "TLabel", {200, 144, 0, 0}, nullptr, "Ω"},
+    {"Label34", "TLabel", {208, 144, 0, 0}, nullptr, "): "},
+    {"ValeurR", "TVrStrEdit", {218, 142, 0, 0}, nullptr, nullptr},
+    {"BarResistance", "TVrTrackBar", {120, 168, 0, 0}, nullptr, nullptr},
+    {"Label29", "TLabel", {124, 198, 0, 0}, nullptr, "1 k"},
+    {"Label31", "TLabel", {140, 198, 0, 0}, nullptr, "Ω"},
+    {"Label30", "TLabel", {228, 198, 0, 0}, nullptr, "20 k"},
+    {"Label32", "TLabel", {250, 198, 0, 0}, nullptr, "Ω"},
+    {"AffichagemA", "TVrStrEdit", {146, 376, 0, 0}, nullptr, nullptr},
+    {"Amperemetre", "TVrAngularMeter", {40, 232, 0, 0}, nullptr, nullptr},
+    {"ParamLabel3", "TParamLabel", {476, 20, 0, 0}, nullptr, nullptr},
 };
-
-QString captionOf(QWidget *w)
-{
-    if (auto *label = qobject_cast<TLabel *>(w))
-        return label->caption();
-    if (auto *text = qobject_cast<TStaticText *>(w))
-        return text->caption();
-    return QString();
-}
 
 }  // namespace
 
@@ -150,15 +132,10 @@ private slots:
     void everyControlIsNamedAndPlaced()
     {
         TFicheCAN form;
-        for (const NamedControl &c : kControls) {
-            const QString name = QString::fromLatin1(c.name);
-            auto *w = form.Panel5->objectName() == name ? form.Panel5 : form.Panel5->findChild<QWidget *>(name);
-            QVERIFY2(w, qPrintable(name + QStringLiteral(" is missing")));
-            QCOMPARE(w->metaObject()->className(), c.className);
-            if (w != form.Panel5)
-                QCOMPARE(w->pos(), QPoint(c.left, c.top));
-            if (c.caption)
-                QCOMPARE(captionOf(w), QString::fromUtf8(c.caption));
+        for (const TestKit::Placement &c : kControls) {
+            TestKit::expectPlaced(form.Panel5, c);
+            if (QTest::currentTestFailed())
+                return;
         }
         QCOMPARE(form.PageControl1->widget(1), form.TabResistance);
         QVERIFY(form.TabResistance->isAncestorOf(form.Panel5));

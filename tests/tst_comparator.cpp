@@ -14,19 +14,9 @@
 #include <functional>
 
 using TestKit::dragSlider;
+using TestKit::whileModal;
 
 namespace {
-
-// Runs |inside| once the dialog's modal loop is running, then makes sure the
-// loop ends even when a check inside failed, so that a fault cannot hang the run.
-void whileModal(std::function<void()> inside)
-{
-    QTimer::singleShot(0, [inside] {
-        inside();
-        if (DlgPolarisation->isVisible())
-            DlgPolarisation->done(QDialog::Rejected);
-    });
-}
 
 void clickFace(TVrShadowButton *button)
 {
@@ -55,66 +45,53 @@ class TestComparator : public QObject
 private slots:
     void controlsOfThePage_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QRect>("place");
-        const struct
-        {
-            const char *name, *kind;
-            QRect place;
-        } controls[] = {
-            {"ParamLabel4", "TParamLabel", {74, 2, 623, 165}},
-            {"Shape6", "TShape", {338, 248, 85, 103}},
-            {"StaticText6", "TStaticText", {344, 256, 15, 28}},
-            {"StaticText7", "TStaticText", {344, 304, 14, 28}},
-            {"StaticText8", "TStaticText", {408, 282, 13, 28}},
-            {"StaticText11", "TStaticText", {368, 284, 29, 19}},
-            {"Shape10", "TShape", {274, 268, 65, 1}},
-            {"Shape11", "TShape", {274, 324, 65, 1}},
-            {"Shape12", "TShape", {422, 294, 65, 1}},
-            {"Shape13", "TShape", {380, 216, 1, 33}},
-            {"Shape14", "TShape", {380, 350, 1, 33}},
-            {"Shape15", "TShape", {274, 264, 10, 10}},
-            {"Shape20", "TShape", {274, 320, 10, 10}},
-            {"Shape21", "TShape", {478, 290, 10, 10}},
-            {"StaticText2", "TStaticText", {272, 246, 17, 17}},
-            {"StaticText5", "TStaticText", {274, 302, 14, 17}},
-            {"VEp", "TVrStrEdit", {290, 246, 43, 21}},
-            {"VEm", "TVrStrEdit", {290, 302, 43, 21}},
-            {"Label13", "TLabel", {342, 196, 16, 13}},
-            {"Vpp", "TVrStrEdit", {365, 196, 34, 21}},
-            {"Label15", "TLabel", {346, 386, 13, 13}},
-            {"Vpm", "TVrStrEdit", {365, 382, 34, 21}},
-            {"StaticText9", "TStaticText", {318, 174, 152, 17}},
-            {"StaticText10", "TStaticText", {316, 404, 157, 17}},
-            {"StaticText13", "TStaticText", {464, 256, 85, 17}},
-            {"StaticText12", "TStaticText", {476, 274, 16, 17}},
-            {"Vs", "TVrStrEdit", {492, 284, 43, 21}},
-            {"Shape63", "TShape", {560, 244, 83, 79}},
-            {"StaticText32", "TStaticText", {568, 256, 68, 17}},
-            {"Vs_bin", "TVrStrEdit", {590, 284, 27, 21}},
-            {"btnmodif_polarisation", "TVrShadowButton", {494, 176, 175, 30}},
-            {"StaticText3", "TStaticText", {134, 234, 100, 17}},
-            {"Label9", "TLabel", {96, 236, 25, 13}},
-            {"Label10", "TLabel", {244, 238, 22, 13}},
-            {"VrEp", "TVrTrackBar", {92, 250, 175, 39}},
-            {"StaticText4", "TStaticText", {134, 292, 97, 17}},
-            {"Label11", "TLabel", {98, 296, 25, 13}},
-            {"Label12", "TLabel", {244, 296, 22, 13}},
-            {"VrEm", "TVrTrackBar", {92, 308, 175, 39}},
-        };
-        for (const auto &c : controls)
-            QTest::newRow(c.name) << QString::fromLatin1(c.name) << QString::fromLatin1(c.kind) << c.place;
+        TestKit::addPlacementRows({
+            {"ParamLabel4", "TParamLabel", {74, 2, 623, 165}, "Panel2"},
+            {"Shape6", "TShape", {338, 248, 85, 103}, "Panel2"},
+            {"StaticText6", "TStaticText", {344, 256, 15, 28}, "Panel2"},
+            {"StaticText7", "TStaticText", {344, 304, 14, 28}, "Panel2"},
+            {"StaticText8", "TStaticText", {408, 282, 13, 28}, "Panel2"},
+            {"StaticText11", "TStaticText", {368, 284, 29, 19}, "Panel2"},
+            {"Shape10", "TShape", {274, 268, 65, 1}, "Panel2"},
+            {"Shape11", "TShape", {274, 324, 65, 1}, "Panel2"},
+            {"Shape12", "TShape", {422, 294, 65, 1}, "Panel2"},
+            {"Shape13", "TShape", {380, 216, 1, 33}, "Panel2"},
+            {"Shape14", "TShape", {380, 350, 1, 33}, "Panel2"},
+            {"Shape15", "TShape", {274, 264, 10, 10}, "Panel2"},
+            {"Shape20", "TShape", {274, 320, 10, 10}, "Panel2"},
+            {"Shape21", "TShape", {478, 290, 10, 10}, "Panel2"},
+            {"StaticText2", "TStaticText", {272, 246, 17, 17}, "Panel2"},
+            {"StaticText5", "TStaticText", {274, 302, 14, 17}, "Panel2"},
+            {"VEp", "TVrStrEdit", {290, 246, 43, 21}, "Panel2"},
+            {"VEm", "TVrStrEdit", {290, 302, 43, 21}, "Panel2"},
+            {"Label13", "TLabel", {342, 196, 16, 13}, "Panel2"},
+            {"Vpp", "TVrStrEdit", {365, 196, 34, 21}, "Panel2"},
+            {"Label15", "TLabel", {346, 386, 13, 13}, "Panel2"},
+            {"Vpm", "TVrStrEdit", {365, 382, 34, 21}, "Panel2"},
+            {"StaticText9", "TStaticText", {318, 174, 152, 17}, "Panel2"},
+            {"StaticText10", "TStaticText", {316, 404, 157, 17}, "Panel2"},
+            {"StaticText13", "TStaticText", {464, 256, 85, 17}, "Panel2"},
+            {"StaticText12", "TStaticText", {476, 274, 16, 17}, "Panel2"},
+            {"Vs", "TVrStrEdit", {492, 284, 43, 21}, "Panel2"},
+            {"Shape63", "TShape", {560, 244, 83, 79}, "Panel2"},
+            {"StaticText32", "TStaticText", {568, 256, 68, 17}, "Panel2"},
+            {"Vs_bin", "TVrStrEdit", {590, 284, 27, 21}, "Panel2"},
+            {"btnmodif_polarisation", "TVrShadowButton", {494, 176, 175, 30}, "Panel2"},
+            {"StaticText3", "TStaticText", {134, 234, 100, 17}, "Panel2"},
+            {"Label9", "TLabel", {96, 236, 25, 13}, "Panel2"},
+            {"Label10", "TLabel", {244, 238, 22, 13}, "Panel2"},
+            {"VrEp", "TVrTrackBar", {92, 250, 175, 39}, "Panel2"},
+            {"StaticText4", "TStaticText", {134, 292, 97, 17}, "Panel2"},
+            {"Label11", "TLabel", {98, 296, 25, 13}, "Panel2"},
+            {"Label12", "TLabel", {244, 296, 22, 13}, "Panel2"},
+            {"VrEm", "TVrTrackBar", {92, 308, 175, 39}, "Panel2"},
+        });
     }
     void controlsOfThePage()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, kind);
-        QFETCH(QRect, place);
+        QFETCH(TestKit::Placement, placement);
         TFicheCAN form;
-        QWidget *control = form.Panel2->findChild<QWidget *>(name);
-        TestKit::expectPlaced(control, kind.toLatin1(), place);
-        QCOMPARE(control->parentWidget(), form.Panel2);
+        TestKit::expectPlaced(form.Panel2, placement);
     }
 
     void opensShowingTheInitialValues()

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <memory>
 
 // The complete converter page, worked with the mouse as a student would:
@@ -24,32 +25,18 @@ private:
         return form;
     }
 
-    static bool seenRed(QWidget *dot) { return TestKit::seenColor(dot, dot->rect().center()) == QColor(255, 0, 0); }
-
-    static bool seenWhite(QWidget *dot)
-    {
-        return TestKit::seenColor(dot, dot->rect().center()) == QColor(255, 255, 255);
-    }
-
     // |levels| is what A, B, C, D read; |binary| is E2 E1 E0, which the
-    // counter shows as it stands.
+    // counter shows as it stands. Each 1 shows a red dot beside it, each 0 a white one.
     static void checkGroup(const TFicheCAN &f, const QString &levels, const QString &binary)
     {
-        const TLabel *captions[] = {f.LabelAf, f.LabelBf, f.LabelCf, f.LabelDf};
-        TShape *inputDots[] = {f.ShapeAf, f.ShapeBf, f.ShapeCf, f.ShapeDf};
-        for (int i = 0; i < 4; ++i) {
-            const bool on = levels.at(i) == u'1';
-            QCOMPARE(captions[i]->caption(), QString(levels.at(i)));
-            QVERIFY2(on ? seenRed(inputDots[i]) : seenWhite(inputDots[i]), qPrintable(inputDots[i]->objectName()));
-        }
-        const TVrNumEdit *boxes[] = {f.VrE2f, f.VrE1f, f.VrE0f};
-        TShape *outputDots[] = {f.ShapeE2f, f.ShapeE1f, f.ShapeE0f};
-        for (int i = 0; i < 3; ++i) {
-            const bool on = binary.at(i) == u'1';
-            QCOMPARE(boxes[i]->text(), QString(binary.at(i)));
-            QVERIFY2(on ? seenRed(outputDots[i]) : seenWhite(outputDots[i]), qPrintable(outputDots[i]->objectName()));
-        }
-        QCOMPARE(f.VrE0E1E2f->shownText(), binary);
+        const TestKit::GroupSeen seen = TestKit::seenGroup(f.finalGroup());
+        QString e0e1e2 = binary;
+        std::reverse(e0e1e2.begin(), e0e1e2.end());
+        QCOMPARE(seen.levels, levels);
+        QCOMPARE(seen.inputDots, levels);
+        QCOMPARE(seen.outputs, e0e1e2);
+        QCOMPARE(seen.outputDots, e0e1e2);
+        QCOMPARE(seen.counter, binary);
     }
 
     static void checkThresholds(const TFicheCAN &f, const QStringList &texts)

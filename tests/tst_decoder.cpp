@@ -10,52 +10,16 @@ class TestDecoder : public QObject
 
     TFicheCAN *form = nullptr;
 
-    // "0"/"1" levels A..D, outputs E0..E2 and the counter, as shown.
-    struct Seen
-    {
-        QString levels;     // captions A B C D, e.g. "0111"
-        QString inputDots;  // "r" red, "w" white, for A B C D
-        QString outputs;    // box texts E0 E1 E2
-        QString outputDots;
-        QString counter;
-    };
+    TestKit::GroupSeen seen() const { return TestKit::seenGroup(form->decoderGroup()); }
 
-    static QString dot(QWidget *shape)
-    {
-        const QColor c = TestKit::seenColor(shape, QPoint(shape->width() / 2, shape->height() / 2));
-        if (c == QColor(255, 0, 0))
-            return QStringLiteral("r");
-        if (c == QColor(255, 255, 255))
-            return QStringLiteral("w");
-        return c.name();
-    }
-
-    Seen seen() const
-    {
-        Seen s;
-        for (TLabel *l : {form->LabelA, form->LabelB, form->LabelC, form->LabelD})
-            s.levels += l->caption();
-        for (TShape *d : {form->ShapeA, form->ShapeB, form->ShapeC, form->ShapeD})
-            s.inputDots += dot(d);
-        for (TVrNumEdit *e : {form->VrNumEdit0, form->VrNumEdit1, form->VrNumEdit2})
-            s.outputs += e->text();
-        for (TShape *d : {form->ShapeE0, form->ShapeE1, form->ShapeE2})
-            s.outputDots += dot(d);
-        s.counter = form->VrCounter1->shownText();
-        return s;
-    }
-
+    // Each 1 shows a red dot beside it, each 0 a white one.
     void expect(const QString &levels, const QString &outputs, const QString &counter)
     {
-        const Seen s = seen();
+        const TestKit::GroupSeen s = seen();
         QCOMPARE(s.levels, levels);
-        QString dots = levels;
-        dots.replace(QLatin1Char('1'), QLatin1Char('r')).replace(QLatin1Char('0'), QLatin1Char('w'));
-        QCOMPARE(s.inputDots, dots);
+        QCOMPARE(s.inputDots, levels);
         QCOMPARE(s.outputs, outputs);
-        QString outDots = outputs;
-        outDots.replace(QLatin1Char('1'), QLatin1Char('r')).replace(QLatin1Char('0'), QLatin1Char('w'));
-        QCOMPARE(s.outputDots, outDots);
+        QCOMPARE(s.outputDots, outputs);
         QCOMPARE(s.counter, counter);
     }
 

@@ -18,23 +18,9 @@
 #include <functional>
 
 using TestKit::dragSlider;
+using TestKit::whileModal;
 
 namespace {
-
-// Runs |inside| once the dialog's modal loop is running and the dialog has
-// the keyboard, then makes sure the loop ends even when a check inside
-// failed, so that a fault cannot hang the run.
-void whileModal(std::function<void()> inside)
-{
-    QTimer::singleShot(0, [inside] {
-        if (QTest::qWaitForWindowActive(DlgPolarisation))
-            inside();
-        else
-            QTest::qFail("the dialog never became the active window", __FILE__, __LINE__);
-        if (DlgPolarisation->isVisible())
-            DlgPolarisation->done(QDialog::Rejected);
-    });
-}
 
 // Opens the dialog the way a person does: the page's shadow button.
 void openFromThePage()
@@ -69,14 +55,7 @@ class TestDialog : public QObject
 private slots:
     void controlsOfTheDialog_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QRect>("place");
-        const struct
-        {
-            const char *name, *kind;
-            QRect place;
-        } controls[] = {
+        TestKit::addPlacementRows({
             {"Panel1", "TPanel", {0, 0, 352, 162}},
             {"Bevel1", "TBevel", {26, 2, 313, 53}},
             {"Bevel2", "TBevel", {26, 58, 313, 53}},
@@ -92,17 +71,13 @@ private slots:
             {"Vpm_new", "TVrStrEdit", {298, 78, 33, 21}},
             {"btnModif", "TBitBtn", {102, 126, 75, 25}},
             {"BitBtn2", "TBitBtn", {202, 126, 75, 25}},
-        };
-        for (const auto &c : controls)
-            QTest::newRow(c.name) << QString::fromLatin1(c.name) << QString::fromLatin1(c.kind) << c.place;
+        });
     }
     void controlsOfTheDialog()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, kind);
-        QFETCH(QRect, place);
+        QFETCH(TestKit::Placement, placement);
         TDlgPolarisation dialog;
-        TestKit::expectPlaced(dialog.findChild<QWidget *>(name), kind.toLatin1(), place);
+        TestKit::expectPlaced(&dialog, placement);
     }
 
     void windowAndButtons()

@@ -119,12 +119,7 @@ class TestMonkey : public QObject
     {
         const TFicheCAN &f = *form;
         // Decoder page.
-        const DecoderDisplay decoder{{f.LabelA, f.LabelB, f.LabelC, f.LabelD},
-                                     {f.ShapeA, f.ShapeB, f.ShapeC, f.ShapeD},
-                                     {f.VrNumEdit0, f.VrNumEdit1, f.VrNumEdit2},
-                                     {f.ShapeE0, f.ShapeE1, f.ShapeE2},
-                                     f.VrCounter1};
-        if (QString m = groupMismatch(decoder, decoderStateFor(f.VrTrackBar->position())); !m.isEmpty())
+        if (QString m = groupMismatch(f.decoderGroup(), decoderStateFor(f.VrTrackBar->position())); !m.isEmpty())
             return "decoder page: " + m;
 
         // Complete converter: thresholds follow the reference, the group follows U.
@@ -147,12 +142,7 @@ class TestMonkey : public QObject
                                    : U <= f.TensionB ? DecoderState::C
                                    : U <= f.TensionA ? DecoderState::B
                                                      : DecoderState::A;
-        const DecoderDisplay final{{f.LabelAf, f.LabelBf, f.LabelCf, f.LabelDf},
-                                   {f.ShapeAf, f.ShapeBf, f.ShapeCf, f.ShapeDf},
-                                   {f.VrE0f, f.VrE1f, f.VrE2f},
-                                   {f.ShapeE0f, f.ShapeE1f, f.ShapeE2f},
-                                   f.VrE0E1E2f};
-        if (QString m = groupMismatch(final, state); !m.isEmpty())
+        if (QString m = groupMismatch(f.finalGroup(), state); !m.isEmpty())
             return QStringLiteral("converter at U = %1 V: ").arg(U) + m;
         if (QString m = boxMismatch({{f.AffichageVref, integerVolts(ref)},
                                      {f.Va, realVolts(f.TensionA)},

@@ -81,57 +81,38 @@ private slots:
 
     void controls_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("place");  // left, top within the parent's inner area; width x height
-        auto row = [](const char *name, const char *kind, const char *parent, QRect place) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << QString::fromLatin1(parent)
-                                << place;
-        };
-        row("ParamLabel1", "TParamLabel", "Panel6", {74, 8, 627, 143});
-        row("ParamLabel2", "TParamLabel", "Panel6", {452, 414, 255, 45});
-        row("VrWebLabel1", "TVrWebLabel", "Panel6", {454, 462, 251, 21});
-        row("Panel7", "TPanel", "Panel6", {68, 158, 131, 245});
-        row("StaticText37", "TStaticText", "Panel7", {4, 6, 121, 17});
-        row("Shape64", "TShape", "Panel7", {2, 86, 121, 27});
-        row("Label35", "TLabel", "Panel7", {8, 90, 107, 16});
-        row("Panel8", "TPanel", "Panel6", {202, 158, 371, 245});
-        row("StaticText38", "TStaticText", "Panel8", {124, 4, 167, 20});
-        row("Shape65", "TShape", "Panel8", {2, 26, 129, 205});
-        row("Shape66", "TShape", "Panel8", {132, 26, 115, 205});
-        row("Shape67", "TShape", "Panel8", {248, 26, 115, 205});
-        row("Shape69", "TShape", "Panel8", {146, 82, 91, 49});
-        row("Label36", "TLabel", "Panel8", {152, 88, 80, 16});
-        row("Label37", "TLabel", "Panel8", {152, 106, 79, 16});
-        row("StaticText33", "TStaticText", "Panel6", {208, 198, 124, 20});
-        row("StaticText34", "TStaticText", "Panel6", {214, 250, 113, 20});
-        row("StaticText36", "TStaticText", "Panel6", {472, 250, 77, 20});
-        row("Panel9", "TPanel", "Panel6", {576, 158, 131, 245});
-        row("StaticText39", "TStaticText", "Panel9", {4, 6, 113, 17});
-        row("Shape70", "TShape", "Panel9", {12, 86, 97, 23});
-        row("Label38", "TLabel", "Panel9", {18, 90, 79, 16});
+        TestKit::addPlacementRows({
+            {"ParamLabel1", "TParamLabel", {74, 8, 627, 143}, "Panel6"},
+            {"ParamLabel2", "TParamLabel", {452, 414, 255, 45}, "Panel6"},
+            {"VrWebLabel1", "TVrWebLabel", {454, 462, 251, 21}, "Panel6"},
+            {"Panel7", "TPanel", {68, 158, 131, 245}, "Panel6"},
+            {"StaticText37", "TStaticText", {4, 6, 121, 17}, "Panel7"},
+            {"Shape64", "TShape", {2, 86, 121, 27}, "Panel7"},
+            {"Label35", "TLabel", {8, 90, 107, 16}, "Panel7"},
+            {"Panel8", "TPanel", {202, 158, 371, 245}, "Panel6"},
+            {"StaticText38", "TStaticText", {124, 4, 167, 20}, "Panel8"},
+            {"Shape65", "TShape", {2, 26, 129, 205}, "Panel8"},
+            {"Shape66", "TShape", {132, 26, 115, 205}, "Panel8"},
+            {"Shape67", "TShape", {248, 26, 115, 205}, "Panel8"},
+            {"Shape69", "TShape", {146, 82, 91, 49}, "Panel8"},
+            {"Label36", "TLabel", {152, 88, 80, 16}, "Panel8"},
+            {"Label37", "TLabel", {152, 106, 79, 16}, "Panel8"},
+            {"StaticText33", "TStaticText", {208, 198, 124, 20}, "Panel6"},
+            {"StaticText34", "TStaticText", {214, 250, 113, 20}, "Panel6"},
+            {"StaticText36", "TStaticText", {472, 250, 77, 20}, "Panel6"},
+            {"Panel9", "TPanel", {576, 158, 131, 245}, "Panel6"},
+            {"StaticText39", "TStaticText", {4, 6, 113, 17}, "Panel9"},
+            {"Shape70", "TShape", {12, 86, 97, 23}, "Panel9"},
+            {"Label38", "TLabel", {18, 90, 79, 16}, "Panel9"},
+        });
     }
 
     // Each control by its name, of its kind, on its parent, at its place;
     // a single-bordered box moves its contents inside its border.
     void controls()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, kind);
-        QFETCH(QString, parent);
-        QFETCH(QRect, place);
-        QWidget *w = form->findChild<QWidget *>(name);
-        QVERIFY(w);
-        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
-        QCOMPARE(w->parentWidget()->objectName(), parent);
-        const auto *box = qobject_cast<TPanel *>(w->parentWidget());
-        const int border = box ? box->borderWidth() : 0;
-        const QRect expected = place.translated(border, border);
-        if (kind == QLatin1String("TLabel"))
-            QVERIFY2(w->geometry().contains(expected), "a label may grow to its text, never shrink");
-        else
-            QCOMPARE(w->geometry(), expected);
+        QFETCH(TestKit::Placement, placement);
+        TestKit::expectPlaced(form, placement);
     }
 
     void boxTitles_data()

@@ -31,7 +31,7 @@ TApplication::TApplication(int &argc, char **argv)
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
         setStyle(classic);
     FontTable::installSubstitutes();
-    setFont(formFont(QStringLiteral("MS Sans Serif"), -11));
+    setFont(FontTable::defaultFont());
     ValueText::readRegionalSettings();
     setWindowIcon(programIcon());
     Accessibility::install();
@@ -52,13 +52,19 @@ QIcon TApplication::programIcon() { return QIcon(QStringLiteral(":/veltrano/icon
 
 void TApplication::adopt(QWidget *form) { m_forms.append(form); }
 
+void TApplication::showMainForm()
+{
+    if (QWidget *main = mainForm()) {
+        centreOnScreen(main);
+        main->show();
+    }
+}
+
 int TApplication::Run()
 {
-    QWidget *main = mainForm();
-    if (!main)
+    if (!mainForm())
         return 0;
-    centreOnScreen(main);
-    main->show();
+    showMainForm();
     return exec();
 }
 

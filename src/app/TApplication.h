@@ -16,7 +16,6 @@ public:
     ~TApplication() override;
 
     void setTitle(const QString &title);
-    QString title() const { return applicationName(); }
 
     template <class Form> void CreateForm(Form *&reference)
     {
@@ -25,8 +24,10 @@ public:
     }
 
     QWidget *mainForm() const { return m_forms.isEmpty() ? nullptr : m_forms.first(); }
-    // Shows the main window centred on the screen and dispatches events until
-    // it closes; the forms are destroyed with the application.
+    // Shows the main window centred on the screen.
+    void showMainForm();
+    // Shows the main window and dispatches events until it closes; the forms
+    // are destroyed with the application.
     int Run();
 
     static QIcon programIcon();

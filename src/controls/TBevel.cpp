@@ -8,12 +8,16 @@ TBevel::TBevel(QWidget *parent) : TControl(Graphic, parent) {}
 
 void TBevel::setShape(TBevelShape shape)
 {
+    if (shape == m_shape)
+        return;
     m_shape = shape;
     update();
 }
 
 void TBevel::setStyle(TBevelStyle style)
 {
+    if (style == m_style)
+        return;
     m_style = style;
     update();
 }
@@ -21,13 +25,13 @@ void TBevel::setStyle(TBevelStyle style)
 void TBevel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QColor lit = clBtnHighlight.resolve();
-    const QColor shadow = clBtnShadow.resolve();
     const BevelCut cut = m_style == bsRaised ? BevelCut::Raised : BevelCut::Lowered;
     if (m_shape == bsBox) {
-        paintBevel(p, rect(), cut, lit, shadow);
+        paintBevel(p, rect(), cut, palette());
         return;
     }
+    const QColor lit = clBtnHighlight.resolve(palette());
+    const QColor shadow = clBtnShadow.resolve(palette());
     // A frame is two nested one-pixel rectangles, offset by one pixel, which
     // reads as a groove (lowered) or a ridge (raised).
     const QColor outer = m_style == bsLowered ? shadow : lit;

@@ -14,10 +14,31 @@ void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QColor &lit, co
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
-void paintSunkenEdge(QPainter &p, const QRect &r)
+void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QPalette &palette)
 {
-    paintBevel(p, r, BevelCut::Lowered, clBtnHighlight.resolve(), clBtnShadow.resolve());
-    paintBevel(p, r.adjusted(1, 1, -1, -1), BevelCut::Lowered, clBtnFace.resolve(), clBlack.resolve());
+    paintBevel(p, r, cut, clBtnHighlight.resolve(palette), clBtnShadow.resolve(palette));
+}
+
+int bevelPairWidth(BevelCut outer, BevelCut inner) { return (outer != BevelCut::None) + (inner != BevelCut::None); }
+
+QRect paintBevelPair(QPainter &p, const QRect &r, BevelCut outer, BevelCut inner, const QPalette &palette)
+{
+    QRect area = r;
+    if (outer != BevelCut::None) {
+        paintBevel(p, area, outer, palette);
+        area.adjust(1, 1, -1, -1);
+    }
+    if (inner != BevelCut::None) {
+        paintBevel(p, area, inner, palette);
+        area.adjust(1, 1, -1, -1);
+    }
+    return area;
+}
+
+void paintSunkenEdge(QPainter &p, const QRect &r, const QPalette &palette)
+{
+    paintBevel(p, r, BevelCut::Lowered, palette);
+    paintBevel(p, r.adjusted(1, 1, -1, -1), BevelCut::Lowered, clBtnFace.resolve(palette), clBlack.resolve());
 }
 
 void paintFrame(QPainter &p, const QRect &r, const QColor &color)

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <QPainter>
+#include <QPalette>
 #include <QRect>
 
 // The 3-D edges of panels, bevels and text panels: a one-pixel line of the
 // lit colour on the top and left and of the shadow colour on the bottom and
-// right for a raised edge, the other way round for a lowered one.
+// right for a raised edge, the other way round for a lowered one. The colours
+// come from the palette of the control being painted.
 enum class BevelCut { None, Lowered, Raised };
 
+void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QPalette &palette);
+// The same edge in other colours (a slider's thumb is lit against black).
 void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QColor &lit, const QColor &shadow);
+// A panel's outer bevel with its inner one just inside it; returns the area
+// inside both.
+QRect paintBevelPair(QPainter &p, const QRect &r, BevelCut outer, BevelCut inner, const QPalette &palette);
+// How far inside its edge the bevel pair leaves the content.
+int bevelPairWidth(BevelCut outer, BevelCut inner);
 // The two-pixel sunken edge of edit boxes and single-bordered panels.
-void paintSunkenEdge(QPainter &p, const QRect &r);
+void paintSunkenEdge(QPainter &p, const QRect &r, const QPalette &palette);
 // A one-pixel rectangle of |color| just inside |r|, as four fills: at any
 // display scale it covers the device pixels a one-pixel wire would, where a
 // pen's line can fall half a pixel outside the control or come out one

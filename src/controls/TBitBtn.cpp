@@ -17,6 +17,8 @@ TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
 
 void TBitBtn::setKind(TBitBtnKind kind)
 {
+    if (kind == m_kind)
+        return;
     m_kind = kind;
     switch (kind) {
     case bkOK:

@@ -1,13 +1,19 @@
 #include "TColor.h"
 
 #include <QApplication>
-#include <QHash>
+#include <QList>
 
 namespace {
 
-const QHash<QString, TColor> &namedColours()
+struct NamedColour
 {
-    static const QHash<QString, TColor> table = {
+    QString name;
+    TColor color;
+};
+
+const QList<NamedColour> &namedColours()
+{
+    static const QList<NamedColour> table = {
         {QStringLiteral("clBlack"), clBlack},
         {QStringLiteral("clWhite"), clWhite},
         {QStringLiteral("clRed"), clRed},
@@ -23,6 +29,7 @@ const QHash<QString, TColor> &namedColours()
         {QStringLiteral("clInfoBk"), clInfoBk},
         {QStringLiteral("clWindowText"), clWindowText},
         {QStringLiteral("clWindow"), clWindow},
+        {QStringLiteral("clNone"), clNone},
     };
     return table;
 }
@@ -39,7 +46,17 @@ TColor::TColor(const QString &name) : m_kind(None)
         }
         return;
     }
-    *this = namedColours().value(name, TColor());
+    for (const NamedColour &named : namedColours())
+        if (named.name == name)
+            *this = named.color;
+}
+
+QString TColor::name() const
+{
+    for (const NamedColour &named : namedColours())
+        if (named.color == *this)
+            return named.name;
+    return QColor::fromRgb(m_rgb).name().toUpper();
 }
 
 QColor TColor::resolve(const QPalette &palette) const

@@ -21,8 +21,11 @@ public:
     TColor(const QString &name);
     TColor(const char *name) : TColor(QString::fromLatin1(name)) {}
 
+    // The name the forms write: "clInfoBk", "clNone", or "#0000A0" for a
+    // fixed colour without one.
+    QString name() const;
+
     bool isNone() const { return m_kind == None; }
-    Kind kind() const { return m_kind; }
     QColor resolve(const QPalette &palette) const;
     QColor resolve() const;  // against the application palette
 

@@ -9,6 +9,8 @@ TControl::TControl(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind) {
 
 void TControl::setColor(const TColor &color)
 {
+    if (color == m_color)
+        return;
     m_color = color;
     if (color.isNone())
         return;  // keep the parent's colour
@@ -31,28 +33,18 @@ void TControl::setFontHeight(int height)
     setFont(m_ownFont);
 }
 
-QString TControl::fontStyle() const
-{
-    QStringList words;
-    if (font().bold())
-        words << QStringLiteral("Bold");
-    if (font().italic())
-        words << QStringLiteral("Italic");
-    if (font().underline())
-        words << QStringLiteral("Underline");
-    return words.join(QLatin1Char(' '));
-}
+QString TControl::fontStyle() const { return FontTable::styleWords(font()); }
 
 void TControl::setFontStyle(const QString &style)
 {
-    m_ownFont.setBold(style.contains(QLatin1String("bold"), Qt::CaseInsensitive));
-    m_ownFont.setItalic(style.contains(QLatin1String("italic"), Qt::CaseInsensitive));
-    m_ownFont.setUnderline(style.contains(QLatin1String("underline"), Qt::CaseInsensitive));
+    FontTable::setStyle(m_ownFont, style);
     setFont(m_ownFont);
 }
 
 void TControl::setFontColor(const TColor &color)
 {
+    if (color == m_fontColor)
+        return;
     m_fontColor = color;
     QPalette pal = palette();
     const QColor c = color.resolve();
@@ -64,6 +56,8 @@ void TControl::setFontColor(const TColor &color)
 
 void TControl::setAlign(TAlign align)
 {
+    if (align == m_align)
+        return;
     m_align = align;
     if (parentWidget()) {
         parentWidget()->removeEventFilter(this);

@@ -16,20 +16,33 @@ Qt::Alignment toQtAlignment(TLabel::TAlignment alignment)
     return Qt::AlignLeft;
 }
 
-void growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment)
+namespace {
+int leftShift(int grown, TLabel::TAlignment alignment)
 {
+    return alignment == TLabel::taRightJustify ? grown : alignment == TLabel::taCenter ? grown / 2 : 0;
+}
+}  // namespace
+
+void keepAlignedEdge(QWidget *control, int grown, TLabel::TAlignment before, TLabel::TAlignment after)
+{
+    const int dx = leftShift(grown, before) - leftShift(grown, after);
+    if (dx != 0)
+        control->move(control->pos() + QPoint(dx, 0));
+}
+
+int growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment, int grown)
+{
+    // Measured against the width the form gives, so the result is the same
+    // whatever order the form sets caption, font and alignment in.
     QRect r = control->geometry();
-    const int grow = need.width() - r.width();
-    if (grow > 0) {
-        if (alignment == TLabel::taRightJustify)
-            r.setLeft(r.left() - grow);
-        else if (alignment == TLabel::taCenter)
-            r.setLeft(r.left() - grow / 2);
-        r.setWidth(need.width());
-    }
+    const int given = r.width() - grown;
+    const int grow = qMax(0, need.width() - given);
+    r.moveLeft(r.left() + leftShift(grown, alignment) - leftShift(grow, alignment));
+    r.setWidth(given + grow);
     r.setHeight(qMax(r.height(), need.height()));
     if (r != control->geometry())
         control->setGeometry(r);
+    return grow;
 }
 
 TLabel::TLabel(QWidget *parent) : TControl(Graphic, parent)
@@ -50,12 +63,17 @@ void TLabel::setCaption(const QString &caption)
 
 void TLabel::setAlignment(TAlignment alignment)
 {
+    if (alignment == m_alignment)
+        return;
+    keepAlignedEdge(this, m_grown, m_alignment, alignment);
     m_alignment = alignment;
     update();
 }
 
 void TLabel::setTransparent(bool transparent)
 {
+    if (transparent == m_transparent)
+        return;
     m_transparent = transparent;
     // A transparent control shows what lies beneath: that must repaint with it.
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
@@ -71,7 +89,7 @@ void TLabel::changeEvent(QEvent *event)
     TControl::changeEvent(event);
 }
 
-void TLabel::fitText() { growToFit(this, sizeHint(), m_alignment); }
+void TLabel::fitText() { m_grown = growToFit(this, sizeHint(), m_alignment, m_grown); }
 
 void TLabel::paintEvent(QPaintEvent *)
 {

@@ -33,6 +33,7 @@ protected:
 private:
     void fitText();
 
+    int m_grown = 0;  // pixels wider than the form gives it
     QString m_caption;
     TAlignment m_alignment = taLeftJustify;
     bool m_transparent = false;
@@ -40,6 +41,12 @@ private:
 
 Qt::Alignment toQtAlignment(TLabel::TAlignment alignment);
 
-// Widens (never narrows) a text control to |need|, keeping the edge its
-// alignment keeps, so a caption set in a wider substitute font is never cut.
-void growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment);
+// Widens a text control to |need| (never below the width its form gives it,
+// |grown| pixels less than its width now), keeping the edge its alignment
+// keeps, so a caption set in a wider substitute font is never cut. Returns
+// how many pixels wider than the form's width it now is.
+int growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment, int grown);
+// A control already |grown| pixels wider than its form gives it, whose
+// alignment changes: it moves so that the new alignment's edge is where the
+// form puts it, whatever order the form sets caption and alignment in.
+void keepAlignedEdge(QWidget *control, int grown, TLabel::TAlignment before, TLabel::TAlignment after);

@@ -72,8 +72,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        const QColor lit = clBtnHighlight.resolve();
-        const QColor shadow = clBtnShadow.resolve();
+        const QColor lit = clBtnHighlight.resolve(palette());
+        const QColor shadow = clBtnShadow.resolve(palette());
         for (int i = 0; i < count(); ++i) {
             const QRect r = tabRect(i).adjusted(0, 0, -3, 0);
             const bool chosen = i == currentIndex();

@@ -23,24 +23,32 @@ TPanel::TPanel(QWidget *parent) : TControl(Windowed, parent)
 
 void TPanel::setBevelOuter(TBevelCut cut)
 {
+    if (cut == m_outer)
+        return;
     m_outer = cut;
     updateMargins();
 }
 
 void TPanel::setBevelInner(TBevelCut cut)
 {
+    if (cut == m_inner)
+        return;
     m_inner = cut;
     updateMargins();
 }
 
 void TPanel::setBorderStyle(TBorderStyle style)
 {
+    if (style == m_border)
+        return;
     m_border = style;
     updateMargins();
 }
 
 void TPanel::setCaption(const QString &caption)
 {
+    if (caption == m_caption)
+        return;
     m_caption = caption;
     update();
 }
@@ -48,7 +56,7 @@ void TPanel::setCaption(const QString &caption)
 // Client-aligned children fill what lies inside the border and the bevels.
 void TPanel::updateMargins()
 {
-    const int m = borderWidth() + (m_outer != bvNone) + (m_inner != bvNone);
+    const int m = borderWidth() + bevelPairWidth(toBevelCut(m_outer), toBevelCut(m_inner));
     setContentsMargins(m, m, m, m);
     update();
 }
@@ -59,17 +67,10 @@ void TPanel::paintEvent(QPaintEvent *)
     QRect r = rect();
     p.fillRect(r, faceColor());
     if (m_border == bsSingle) {
-        paintSunkenEdge(p, r);
+        paintSunkenEdge(p, r, palette());
         r.adjust(2, 2, -2, -2);
     }
-    const QColor lit = clBtnHighlight.resolve();
-    const QColor shadow = clBtnShadow.resolve();
-    if (m_outer != bvNone) {
-        paintBevel(p, r, toBevelCut(m_outer), lit, shadow);
-        r.adjust(1, 1, -1, -1);
-    }
-    if (m_inner != bvNone)
-        paintBevel(p, r, toBevelCut(m_inner), lit, shadow);
+    paintBevelPair(p, r, toBevelCut(m_outer), toBevelCut(m_inner), palette());
     if (!m_caption.isEmpty()) {
         p.setPen(textColor());
         p.drawText(rect(), Qt::AlignCenter, m_caption);

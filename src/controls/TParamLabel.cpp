@@ -12,25 +12,31 @@ TParamLabel::TParamLabel(QWidget *parent) : TControl(Graphic, parent)
 
 void TParamLabel::setLines(const QStringList &lines)
 {
+    if (lines == m_lines)
+        return;
     m_lines = lines;
     invalidateLayout();
 }
 
 void TParamLabel::setBevelOuter(TBevelCut cut)
 {
+    if (cut == m_outer)
+        return;
     m_outer = cut;
-    invalidateLayout();
+    update();  // the layout follows the width of the text area by itself
 }
 
 void TParamLabel::setBevelInner(TBevelCut cut)
 {
+    if (cut == m_inner)
+        return;
     m_inner = cut;
-    invalidateLayout();
+    update();
 }
 
 QRect TParamLabel::textRect() const
 {
-    const int m = (m_outer != TPanel::bvNone) + (m_inner != TPanel::bvNone);
+    const int m = bevelPairWidth(toBevelCut(m_outer), toBevelCut(m_inner));
     return rect().adjusted(m, m, -m, -m);
 }
 
@@ -64,16 +70,8 @@ void TParamLabel::changeEvent(QEvent *event)
 void TParamLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QRect r = rect();
-    p.fillRect(r, faceColor());
-    const QColor lit = clBtnHighlight.resolve();
-    const QColor shadow = clBtnShadow.resolve();
-    if (m_outer != TPanel::bvNone) {
-        paintBevel(p, r, toBevelCut(m_outer), lit, shadow);
-        r.adjust(1, 1, -1, -1);
-    }
-    if (m_inner != TPanel::bvNone)
-        paintBevel(p, r, toBevelCut(m_inner), lit, shadow);
+    p.fillRect(rect(), faceColor());
+    paintBevelPair(p, rect(), toBevelCut(m_outer), toBevelCut(m_inner), palette());
 
     const QRect area = textRect();
     p.setClipRect(area);

@@ -34,6 +34,9 @@ public:
     void setBevelOuter(TBevelCut cut);
     TBevelCut bevelInner() const { return m_inner; }
     void setBevelInner(TBevelCut cut);
+    // The forms set these four; nothing on the pages shows them: the text is
+    // drawn without a shadow, in the colours its markup gives, in the box the
+    // form gives.
     TColor paramColor() const { return m_paramColor; }
     void setParamColor(const TColor &color) { m_paramColor = color; }
     TColor shadowColor() const { return m_shadowColor; }

@@ -9,6 +9,8 @@ TShape::TShape(QWidget *parent) : TControl(Graphic, parent) {}
 
 void TShape::setShape(TShapeType shape)
 {
+    if (shape == m_shape)
+        return;
     m_shape = shape;
     update();
 }
@@ -27,12 +29,16 @@ void TShape::setBrushColor(const TColor &color)
 
 void TShape::setPenColor(const TColor &color)
 {
+    if (color == m_pen)
+        return;
     m_pen = color;
     update();
 }
 
 void TShape::setPenStyle(TPenStyle style)
 {
+    if (style == m_penStyle)
+        return;
     m_penStyle = style;
     update();
 }

@@ -24,12 +24,17 @@ void TStaticText::setCaption(const QString &caption)
 
 void TStaticText::setAlignment(TAlignment alignment)
 {
+    if (alignment == m_alignment)
+        return;
+    keepAlignedEdge(this, m_grown, m_alignment, alignment);
     m_alignment = alignment;
     update();
 }
 
 void TStaticText::setBorderStyle(TStaticBorderStyle style)
 {
+    if (style == m_border)
+        return;
     m_border = style;
     fitText();
     update();
@@ -47,7 +52,7 @@ void TStaticText::fitText()
 {
     const int frame = m_border == sbsNone ? 0 : 2;
     const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_caption)));
-    growToFit(this, QSize(text + frame, 0), m_alignment);
+    m_grown = growToFit(this, QSize(text + frame, 0), m_alignment, m_grown);
 }
 
 void TStaticText::paintEvent(QPaintEvent *)
@@ -59,7 +64,7 @@ void TStaticText::paintEvent(QPaintEvent *)
         paintFrame(p, r, clBlack.resolve());
         r.adjust(1, 1, -1, -1);
     } else if (m_border == sbsSunken) {
-        paintBevel(p, r, BevelCut::Lowered, clBtnHighlight.resolve(), clBtnShadow.resolve());
+        paintBevel(p, r, BevelCut::Lowered, palette());
         r.adjust(1, 1, -1, -1);
     }
     p.setPen(textColor());

@@ -37,6 +37,8 @@ protected:
 private:
     void fitText();
 
+    int m_grown = 0;  // pixels wider than the form gives it
+
     QString m_caption;
     TAlignment m_alignment = TLabel::taLeftJustify;
     TStaticBorderStyle m_border = sbsNone;

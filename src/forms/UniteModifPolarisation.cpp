@@ -4,11 +4,11 @@
 #include "FormLoading.h"
 #include "SliderKeys.h"
 #include "TControl.h"
-#include "UnitePrincipal.h"
 #include "ValueText.h"
 #include "WindowPlacement.h"
 #include "X11Frame.h"
 
+#include <QApplication>
 #include <QWindow>
 
 TDlgPolarisation *DlgPolarisation = nullptr;
@@ -50,10 +50,11 @@ bool TDlgPolarisation::event(QEvent *event)
 
 void TDlgPolarisation::showEvent(QShowEvent *event)
 {
-    // It belongs to the main window: shown above it, and iconified,
-    // restored or moved between desktops with it.
-    if (FicheCAN && FicheCAN->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(FicheCAN->windowHandle());
+    // It belongs to the window it is opened from, the main window: shown
+    // above it, and iconified, restored or moved between desktops with it.
+    QWidget *owner = QApplication::activeWindow();
+    if (owner && owner != this && owner->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
     centreOnScreen(this);
     QDialog::showEvent(event);
 }
@@ -62,12 +63,7 @@ void TDlgPolarisation::BarVpChange(QObject *) { Vpp_new->setText(ValueText::inte
 
 void TDlgPolarisation::BarVmChange(QObject *) { Vpm_new->setText(ValueText::integerVolts(BarVm->position())); }
 
-// The texts go to the page as they stand; the comparator then follows them.
-void TDlgPolarisation::btnModifClick(QObject *)
-{
-    FicheCAN->Vpm->setText(Vpm_new->text());
-    FicheCAN->Vpp->setText(Vpp_new->text());
-    FicheCAN->comparateur();
-}
+// The texts go to the page as they stand, while OK is being clicked.
+void TDlgPolarisation::btnModifClick(QObject *) { emit BiasChosen(Vpp_new->text(), Vpm_new->text()); }
 
 void TDlgPolarisation::BitBtn2Click(QObject *) { close(); }

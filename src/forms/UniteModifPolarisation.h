@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui_UniteModifPolarisation.h"
+#include "fields_UniteModifPolarisation.h"
 
 #include <QDialog>
 
 // The bias voltage dialog: chooses V+ and V- for the comparator page. Its
 // sliders keep whatever the user left in them from one showing to the next;
 // only OK writes them to the page.
-class TDlgPolarisation : public QDialog, public Ui::DlgPolarisation
+class TDlgPolarisation : public QDialog, public Form::DlgPolarisation
 {
     Q_OBJECT
 
@@ -19,6 +19,11 @@ public:
     void BarVmChange(QObject *Sender);
     void btnModifClick(QObject *Sender);
     void BitBtn2Click(QObject *Sender);
+
+signals:
+    // OK: the bias texts as they stand in the boxes, for the page that
+    // opened the dialog.
+    void BiasChosen(const QString &plus, const QString &minus);
 
 protected:
     bool event(QEvent *event) override;

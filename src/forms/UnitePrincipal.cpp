@@ -4,6 +4,7 @@
 #include "TPanel.h"
 #include "X11Frame.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 TFicheCAN *FicheCAN = nullptr;
@@ -11,22 +12,22 @@ TFicheCAN *FicheCAN = nullptr;
 TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     ::FicheCAN = this;
-    Ui::FicheCAN::setupUi(this);
+    Form::FicheCAN::setupUi(this);
     // The page control fills the client area, whatever the window's size.
     auto *client = new QVBoxLayout(this);
     client->setContentsMargins(0, 0, 0, 0);
     client->addWidget(PageControl1);
 
     Panel6 = new TPanel(TabPresentation);
-    Ui::PagePresentation::setupUi(Panel6);
+    Form::PagePresentation::setupUi(Panel6);
     Panel5 = new TPanel(TabResistance);
-    Ui::PageResistance::setupUi(Panel5);
+    Form::PageResistance::setupUi(Panel5);
     Panel2 = new TPanel(TabComparateur);
-    Ui::PageComparateur::setupUi(Panel2);
+    Form::PageComparateur::setupUi(Panel2);
     Panel1 = new TPanel(Tabdecodeur);
-    Ui::PageDecodeur::setupUi(Panel1);
+    Form::PageDecodeur::setupUi(Panel1);
     Panel3 = new TPanel(TabFin);
-    Ui::PageFin::setupUi(Panel3);
+    Form::PageFin::setupUi(Panel3);
     arrangeControls(this);
     openToReaders();
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "ui_UnitePrincipal.h"
-#include "ui_UnitePrincipal_Comparateur.h"
-#include "ui_UnitePrincipal_Decodeur.h"
-#include "ui_UnitePrincipal_Fin.h"
-#include "ui_UnitePrincipal_Presentation.h"
-#include "ui_UnitePrincipal_Resistance.h"
+#include "DecoderDisplay.h"
+#include "fields_UnitePrincipal.h"
+#include "fields_UnitePrincipal_Comparateur.h"
+#include "fields_UnitePrincipal_Decodeur.h"
+#include "fields_UnitePrincipal_Fin.h"
+#include "fields_UnitePrincipal_Presentation.h"
+#include "fields_UnitePrincipal_Resistance.h"
 
 #include <QWidget>
 
@@ -15,12 +16,12 @@ class TPanel;
 // thresholds, and the handlers of every page. Each page's controls come from
 // that page's own form description; all of them are fields of this form.
 class TFicheCAN : public QWidget,
-                  public Ui::FicheCAN,
-                  public Ui::PagePresentation,
-                  public Ui::PageResistance,
-                  public Ui::PageComparateur,
-                  public Ui::PageDecodeur,
-                  public Ui::PageFin
+                  public Form::FicheCAN,
+                  public Form::PagePresentation,
+                  public Form::PageResistance,
+                  public Form::PageComparateur,
+                  public Form::PageDecodeur,
+                  public Form::PageFin
 {
     Q_OBJECT
 
@@ -46,6 +47,10 @@ public:
     // Window and navigation.
     void FormCreate(QObject *Sender);
     void PageControl1Change(QObject *Sender);
+
+    // The decoder display groups: the decoder page's, the complete converter's.
+    DecoderDisplay decoderGroup() const;
+    DecoderDisplay finalGroup() const;
 
     // Décodeur: the five display states of the page's decoder group.
     void Bit_off();
@@ -73,6 +78,7 @@ public:
     void VrEpChange(QObject *Sender);
     void VrEmChange(QObject *Sender);
     void btnmodif_polarisationClick(QObject *Sender);
+    void setBias(const QString &plus, const QString &minus);
 
 protected:
     bool event(QEvent *event) override;

@@ -42,6 +42,20 @@ void TFicheCAN::VrEmChange(QObject *)
     VEm->setText(ValueText::integerVolts(VrEm->position()));
 }
 
-// The dialog writes the bias boxes and re-evaluates the comparator itself,
-// in its OK handler, so its result is of no use here.
-void TFicheCAN::btnmodif_polarisationClick(QObject *) { DlgPolarisation->exec(); }
+// The dialog's OK hands its texts to this page (setBias) before the dialog
+// closes, so its result is of no use here.
+void TFicheCAN::btnmodif_polarisationClick(QObject *)
+{
+    const QMetaObject::Connection chosen =
+        connect(DlgPolarisation, &TDlgPolarisation::BiasChosen, this, &TFicheCAN::setBias);
+    DlgPolarisation->exec();
+    disconnect(chosen);
+}
+
+// The bias boxes take the texts as they stand; the comparator then follows them.
+void TFicheCAN::setBias(const QString &plus, const QString &minus)
+{
+    Vpm->setText(minus);
+    Vpp->setText(plus);
+    comparateur();
+}

@@ -4,21 +4,20 @@
 
 void TFicheCAN::connectDecodeur() { connect(VrTrackBar, &TVrTrackBar::Change, this, &TFicheCAN::VrTrackBarChange); }
 
-// The decoder page's display group.
-static DecoderDisplay decoderGroup(const TFicheCAN &f)
+DecoderDisplay TFicheCAN::decoderGroup() const
 {
-    return {{f.LabelA, f.LabelB, f.LabelC, f.LabelD},
-            {f.ShapeA, f.ShapeB, f.ShapeC, f.ShapeD},
-            {f.VrNumEdit0, f.VrNumEdit1, f.VrNumEdit2},
-            {f.ShapeE0, f.ShapeE1, f.ShapeE2},
-            f.VrCounter1};
+    return {{LabelA, LabelB, LabelC, LabelD},
+            {ShapeA, ShapeB, ShapeC, ShapeD},
+            {VrNumEdit0, VrNumEdit1, VrNumEdit2},
+            {ShapeE0, ShapeE1, ShapeE2},
+            VrCounter1};
 }
 
-void TFicheCAN::Bit_off() { decoderGroup(*this).show(DecoderState::Off); }
-void TFicheCAN::BitD_on() { decoderGroup(*this).show(DecoderState::D); }
-void TFicheCAN::BitC_on() { decoderGroup(*this).show(DecoderState::C); }
-void TFicheCAN::BitB_on() { decoderGroup(*this).show(DecoderState::B); }
-void TFicheCAN::BitA_on() { decoderGroup(*this).show(DecoderState::A); }
+void TFicheCAN::Bit_off() { decoderGroup().show(DecoderState::Off); }
+void TFicheCAN::BitD_on() { decoderGroup().show(DecoderState::D); }
+void TFicheCAN::BitC_on() { decoderGroup().show(DecoderState::C); }
+void TFicheCAN::BitB_on() { decoderGroup().show(DecoderState::B); }
+void TFicheCAN::BitA_on() { decoderGroup().show(DecoderState::A); }
 
 // The thermometer's switch points are not evenly spaced: 125 and 250, then
 // every 250.

@@ -10,20 +10,20 @@ void TFicheCAN::connectFin()
 }
 
 // The complete converter's display group, independent of the decoder page's.
-static DecoderDisplay finalGroup(const TFicheCAN &f)
+DecoderDisplay TFicheCAN::finalGroup() const
 {
-    return {{f.LabelAf, f.LabelBf, f.LabelCf, f.LabelDf},
-            {f.ShapeAf, f.ShapeBf, f.ShapeCf, f.ShapeDf},
-            {f.VrE0f, f.VrE1f, f.VrE2f},
-            {f.ShapeE0f, f.ShapeE1f, f.ShapeE2f},
-            f.VrE0E1E2f};
+    return {{LabelAf, LabelBf, LabelCf, LabelDf},
+            {ShapeAf, ShapeBf, ShapeCf, ShapeDf},
+            {VrE0f, VrE1f, VrE2f},
+            {ShapeE0f, ShapeE1f, ShapeE2f},
+            VrE0E1E2f};
 }
 
-void TFicheCAN::Bit_off_final() { finalGroup(*this).show(DecoderState::Off); }
-void TFicheCAN::BitD_on_final() { finalGroup(*this).show(DecoderState::D); }
-void TFicheCAN::BitC_on_final() { finalGroup(*this).show(DecoderState::C); }
-void TFicheCAN::BitB_on_final() { finalGroup(*this).show(DecoderState::B); }
-void TFicheCAN::BitA_on_final() { finalGroup(*this).show(DecoderState::A); }
+void TFicheCAN::Bit_off_final() { finalGroup().show(DecoderState::Off); }
+void TFicheCAN::BitD_on_final() { finalGroup().show(DecoderState::D); }
+void TFicheCAN::BitC_on_final() { finalGroup().show(DecoderState::C); }
+void TFicheCAN::BitB_on_final() { finalGroup().show(DecoderState::B); }
+void TFicheCAN::BitA_on_final() { finalGroup().show(DecoderState::A); }
 
 // The order matters: a lower input range may clamp the input, and the return
 // to 0 moves it again; both run the input handler right here, still with the

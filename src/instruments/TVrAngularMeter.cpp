@@ -1,5 +1,6 @@
 #include "TVrAngularMeter.h"
 
+#include "FontTable.h"
 #include "ValueText.h"
 
 #include <QEvent>
@@ -28,24 +29,28 @@ QPointF onRay(const QPointF &from, double degrees, double radius)
 TVrAngularMeter::TVrAngularMeter(QWidget *parent) : TControl(Graphic, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // until made transparent, its face covers it
-    m_labelsFont = formFont(QStringLiteral("MS Sans Serif"), -11);
+    m_labelsFont = FontTable::defaultFont();
 }
 
 void TVrAngularMeter::setMinValue(int value)
 {
+    if (value == m_min)
+        return;
     m_min = value;
     if (m_max < m_min)
         m_max = m_min;
-    dialChanged();
+    scaleChanged();
     setPosition(m_position);
 }
 
 void TVrAngularMeter::setMaxValue(int value)
 {
+    if (value == m_max)
+        return;
     m_max = value;
     if (m_min > m_max)
         m_min = m_max;
-    dialChanged();
+    scaleChanged();
     setPosition(m_position);
 }
 
@@ -64,18 +69,25 @@ void TVrAngularMeter::setPosition(double value)
 
 void TVrAngularMeter::setAngle(int degrees)
 {
-    m_angle = qBound(1, degrees, 180);
+    degrees = qBound(1, degrees, 180);
+    if (degrees == m_angle)
+        return;
+    m_angle = degrees;
     dialChanged();
 }
 
 void TVrAngularMeter::setAngleOffset(int degrees)
 {
+    if (degrees == m_angleOffset)
+        return;
     m_angleOffset = degrees;
     dialChanged();
 }
 
 void TVrAngularMeter::setZone(int index, const TColor &color)
 {
+    if (color == m_zone[index])
+        return;
     m_zone[index] = color;
     dialChanged();
 }
@@ -86,61 +98,86 @@ void TVrAngularMeter::setColorZone3(const TColor &color) { setZone(2, color); }
 
 void TVrAngularMeter::setPercent1(int percent)
 {
-    m_percent1 = qBound(0, percent, 100);
+    percent = qBound(0, percent, 100);
+    if (percent == m_percent1)
+        return;
+    m_percent1 = percent;
     m_percent2 = qMin(m_percent2, 100 - m_percent1);
     dialChanged();
 }
 
 void TVrAngularMeter::setPercent2(int percent)
 {
-    m_percent2 = qBound(0, percent, 100 - m_percent1);
+    percent = qBound(0, percent, 100 - m_percent1);
+    if (percent == m_percent2)
+        return;
+    m_percent2 = percent;
     dialChanged();
 }
 
 void TVrAngularMeter::setCenterDotColor(const TColor &color)
 {
+    if (color == m_centerDot)
+        return;
     m_centerDot = color;
-    dialChanged();
+    update(needleRect());  // drawn over the dial, not part of it
 }
 
 void TVrAngularMeter::setNeedleColor(const TColor &color)
 {
+    if (color == m_needle)
+        return;
     m_needle = color;
-    dialChanged();
+    update(needleRect());  // drawn over the dial, not part of it
 }
 
 void TVrAngularMeter::setTickColor(const TColor &color)
 {
+    if (color == m_tick)
+        return;
     m_tick = color;
     dialChanged();
 }
 
 void TVrAngularMeter::setLabelsFontName(const QString &name)
 {
-    m_labelsFont.setFamilies({name});
-    dialChanged();
+    QFont font = m_labelsFont;
+    FontTable::setFace(font, name);
+    if (font == m_labelsFont)
+        return;
+    m_labelsFont = font;
+    scaleChanged();
 }
 
 void TVrAngularMeter::setLabelsFontHeight(int height)
 {
-    m_labelsFont.setPixelSize(qMax(1, qAbs(height)));
-    dialChanged();
+    const int pixels = qMax(1, qAbs(height));
+    if (pixels == m_labelsFont.pixelSize())
+        return;
+    m_labelsFont.setPixelSize(pixels);
+    scaleChanged();
 }
 
 void TVrAngularMeter::setLabelsFontColor(const TColor &color)
 {
+    if (color == m_labelsColor)
+        return;
     m_labelsColor = color;
     dialChanged();
 }
 
 void TVrAngularMeter::setCaption(const QString &caption)
 {
+    if (caption == m_caption)
+        return;
     m_caption = caption;
     dialChanged();
 }
 
 void TVrAngularMeter::setTransparent(bool transparent)
 {
+    if (transparent == m_transparent)
+        return;
     m_transparent = transparent;
     // A transparent control shows what lies beneath: that must repaint with it.
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
@@ -199,8 +236,13 @@ QSize TVrAngularMeter::sizeHint() const { return QSize(277, 241); }
 void TVrAngularMeter::dialChanged()
 {
     m_dial = QPixmap();
-    m_radiusSize = QSize();
     update();
+}
+
+void TVrAngularMeter::scaleChanged()
+{
+    m_radiusSize = QSize();
+    dialChanged();
 }
 
 void TVrAngularMeter::changeEvent(QEvent *event)

@@ -103,7 +103,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The dial's picture must be drawn again; a new scale (range, labels'
+    // font) also changes the room its labels take, hence the radius.
     void dialChanged();
+    void scaleChanged();
     QPixmap paintDial() const;
     QRect needleRect() const;
     double measureDialRadius() const;

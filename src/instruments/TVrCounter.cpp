@@ -46,12 +46,17 @@ void TVrCounter::setValue(int value)
 
 void TVrCounter::setDigits(int digits)
 {
-    m_digits = qBound(1, digits, 10);
+    digits = qBound(1, digits, 10);
+    if (digits == m_digits)
+        return;
+    m_digits = digits;
     update();
 }
 
 void TVrCounter::setTransparent(bool transparent)
 {
+    if (transparent == m_transparent)
+        return;
     m_transparent = transparent;
     update();
 }

@@ -7,6 +7,8 @@ TVrShadowButton::TVrShadowButton(QWidget *parent) : TControl(Graphic, parent) { 
 
 void TVrShadowButton::setCaption(const QString &caption)
 {
+    if (caption == m_caption)
+        return;
     m_caption = caption;
     update();
 }
@@ -34,7 +36,7 @@ void TVrShadowButton::paintEvent(QPaintEvent *)
     auto rounded = [&](const QRect &r) { return QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5); };
 
     p.setPen(Qt::NoPen);
-    p.setBrush(Shadow.resolve());
+    p.setBrush(Shadow.resolve(palette()));
     p.drawRoundedRect(rounded(face.translated(ShadowDepth, ShadowDepth)), radius, radius);
 
     const QRect drawn = drawnFaceRect();

@@ -1,8 +1,8 @@
 #include "TVrStrEdit.h"
 
+#include "FontTable.h"
 #include "TBevelPainter.h"
 #include "TColor.h"
-#include "TControl.h"
 
 #include <QPainter>
 
@@ -10,7 +10,7 @@ TVrStrEdit::TVrStrEdit(QWidget *parent) : QLineEdit(parent)
 {
     // The box stands for a narrow bitmap face: lime on black with no shades
     // between, whose thin strokes would otherwise blend to a dull green.
-    QFont face = formFont(QStringLiteral("MS Sans Serif"), -11);
+    QFont face = FontTable::defaultFont();
     face.setStyleStrategy(QFont::NoAntialias);
     setFont(face);
     QPalette pal = palette();
@@ -25,17 +25,21 @@ TVrStrEdit::TVrStrEdit(QWidget *parent) : QLineEdit(parent)
     setFrame(false);
     setTextMargins(EdgeWidth, EdgeWidth, EdgeWidth, EdgeWidth);
     setContextMenuPolicy(Qt::DefaultContextMenu);
-    setTextAlignment(m_alignment);
+    setTextAlignment(taCenter);
     // The sunken frame and the black face cover the box: a new text repaints
     // the box alone, not the page beneath.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TVrStrEdit::setTextAlignment(TAlignment alignment)
+TVrStrEdit::TAlignment TVrStrEdit::textAlignment() const
 {
-    m_alignment = alignment;
-    setAlignment(toQtAlignment(alignment) | Qt::AlignVCenter);
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignHCenter)
+        return taCenter;
+    return horizontal & Qt::AlignRight ? taRightJustify : taLeftJustify;
 }
+
+void TVrStrEdit::setTextAlignment(TAlignment alignment) { setAlignment(toQtAlignment(alignment) | Qt::AlignVCenter); }
 
 // The style draws a line edit's frame with lines one device pixel thin and
 // fills the face from two logical pixels in, so at twice the pixels a ring
@@ -46,5 +50,5 @@ void TVrStrEdit::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     QPainter p(this);
-    paintSunkenEdge(p, rect());
+    paintSunkenEdge(p, rect(), palette());
 }

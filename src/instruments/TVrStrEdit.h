@@ -7,6 +7,9 @@
 // The display box: a one-line edit box with a sunken border, always lime
 // text centred on black. Read-only boxes can still take the focus, so that
 // their text can be selected and copied.
+//
+// ReadOnly and Alignment are the names the forms give QLineEdit's own
+// readOnly and alignment: the same state, not a copy of it.
 class TVrStrEdit : public QLineEdit
 {
     Q_OBJECT
@@ -23,7 +26,7 @@ public:
 
     explicit TVrStrEdit(QWidget *parent = nullptr);
 
-    TAlignment textAlignment() const { return m_alignment; }
+    TAlignment textAlignment() const;
     void setTextAlignment(TAlignment alignment);
     // The form descriptions name the alignment as the forms do.
     using QLineEdit::setAlignment;
@@ -31,7 +34,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    TAlignment m_alignment = TLabel::taCenter;
 };

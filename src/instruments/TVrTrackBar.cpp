@@ -16,12 +16,16 @@ TVrTrackBar::TVrTrackBar(QWidget *parent) : TControl(Windowed, parent)
 
 void TVrTrackBar::setOrientation(TOrientation orientation)
 {
+    if (orientation == m_orientation)
+        return;
     m_orientation = orientation;
     update();
 }
 
 void TVrTrackBar::setMinValue(int value)
 {
+    if (value == m_min)
+        return;
     m_min = value;
     if (m_max < m_min)
         m_max = m_min;
@@ -31,6 +35,8 @@ void TVrTrackBar::setMinValue(int value)
 
 void TVrTrackBar::setMaxValue(int value)
 {
+    if (value == m_max)
+        return;
     m_max = value;
     if (m_min > m_max)
         m_min = m_max;
@@ -53,24 +59,34 @@ void TVrTrackBar::moveTo(int value)
 
 void TVrTrackBar::setFrequency(int value)
 {
-    m_frequency = qMax(1, value);
+    value = qMax(1, value);
+    if (value == m_frequency)
+        return;
+    m_frequency = value;
     update();
 }
 
 void TVrTrackBar::setScaleOffset(int value)
 {
-    m_scaleOffset = qMax(0, value);
+    value = qMax(0, value);
+    if (value == m_scaleOffset)
+        return;
+    m_scaleOffset = value;
     update();
 }
 
 void TVrTrackBar::setGutterColor(const TColor &color)
 {
+    if (color == m_gutterColor)
+        return;
     m_gutterColor = color;
     update();
 }
 
 void TVrTrackBar::setTickColor(const TColor &color)
 {
+    if (color == m_tickColor)
+        return;
     m_tickColor = color;
     update();
 }
@@ -146,18 +162,19 @@ void TVrTrackBar::paintEvent(QPaintEvent *)
     drawTick(m_max);
 
     p.fillRect(gutter.adjusted(1, 1, -1, -1), m_gutterColor.resolve());
-    paintBevel(p, gutter, BevelCut::Lowered, clBtnHighlight.resolve(), clBtnShadow.resolve());
+    paintBevel(p, gutter, BevelCut::Lowered, palette());
 
     // The thumb: a raised button face.
     const QRect thumb = thumbRect();
-    p.fillRect(thumb, clBtnFace.resolve());
-    paintBevel(p, thumb, BevelCut::Raised, clBtnHighlight.resolve(), clBlack.resolve());
-    paintBevel(p, thumb.adjusted(1, 1, -1, -1), BevelCut::Raised, clBtnFace.resolve(), clBtnShadow.resolve());
+    p.fillRect(thumb, clBtnFace.resolve(palette()));
+    paintBevel(p, thumb, BevelCut::Raised, clBtnHighlight.resolve(palette()), clBlack.resolve());
+    paintBevel(p, thumb.adjusted(1, 1, -1, -1), BevelCut::Raised, clBtnFace.resolve(palette()),
+               clBtnShadow.resolve(palette()));
     const QPoint c = thumb.center();
     if (horizontal())
-        p.fillRect(QRect(c.x(), thumb.top() + 4, 1, thumb.height() - 8), clBtnShadow.resolve());
+        p.fillRect(QRect(c.x(), thumb.top() + 4, 1, thumb.height() - 8), clBtnShadow.resolve(palette()));
     else
-        p.fillRect(QRect(thumb.left() + 4, c.y(), thumb.width() - 8, 1), clBtnShadow.resolve());
+        p.fillRect(QRect(thumb.left() + 4, c.y(), thumb.width() - 8, 1), clBtnShadow.resolve(palette()));
 }
 
 void TVrTrackBar::mousePressEvent(QMouseEvent *event)

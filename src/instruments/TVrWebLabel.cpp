@@ -1,5 +1,7 @@
 #include "TVrWebLabel.h"
 
+#include "FontTable.h"
+
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,19 +17,6 @@ QStringList fields(const QString &text)
     for (QString &part : parts)
         part = part.trimmed();
     return parts;
-}
-
-// The colour's name as the forms write it; fixed colours without a name
-// are written in hexadecimal.
-QString colourName(const TColor &color)
-{
-    static const char *names[] = {"clBlack",        "clWhite",  "clRed",        "clLime",  "clGreen",   "clNavy",
-                                  "clTeal",         "clGray",   "clSilver",     "clNone",  "clBtnFace", "clBtnShadow",
-                                  "clBtnHighlight", "clInfoBk", "clWindowText", "clWindow"};
-    for (const char *name : names)
-        if (TColor(name) == color)
-            return QString::fromLatin1(name);
-    return color.resolve().name().toUpper();
 }
 
 constexpr int TextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
@@ -46,19 +35,17 @@ TLinkFont::TLinkFont(const QString &text)
 
 QString TLinkFont::toString() const
 {
-    return QStringList{name, QString::number(height), style, colourName(color)}.join(QLatin1String(", "));
+    return QStringList{name, QString::number(height), style, color.name()}.join(QLatin1String(", "));
 }
 
 QFont TLinkFont::toFont(const QFont &base) const
 {
     QFont f = base;
     if (!name.isEmpty())
-        f.setFamilies({name});
+        FontTable::setFace(f, name);
     if (height != 0)
         f.setPixelSize(qAbs(height));
-    f.setBold(style.contains(QLatin1String("bold"), Qt::CaseInsensitive));
-    f.setItalic(style.contains(QLatin1String("italic"), Qt::CaseInsensitive));
-    f.setUnderline(style.contains(QLatin1String("underline"), Qt::CaseInsensitive));
+    FontTable::setStyle(f, style);
     return f;
 }
 
@@ -75,7 +62,7 @@ TTextOutline::TTextOutline(const QString &text)
         color = TColor(f.value(1));
 }
 
-QString TTextOutline::toString() const { return QString::number(width) + QLatin1String(", ") + colourName(color); }
+QString TTextOutline::toString() const { return QString::number(width) + QLatin1String(", ") + color.name(); }
 
 TVrWebLabel::TVrWebLabel(QWidget *parent) : TControl(Graphic, parent) { setCursor(Qt::PointingHandCursor); }
 
@@ -89,30 +76,40 @@ void TVrWebLabel::setCaption(const QString &caption)
 
 void TVrWebLabel::setFontEnter(const TLinkFont &font)
 {
+    if (font == m_fontEnter)
+        return;
     m_fontEnter = font;
     update();
 }
 
 void TVrWebLabel::setFontLeave(const TLinkFont &font)
 {
+    if (font == m_fontLeave)
+        return;
     m_fontLeave = font;
     update();
 }
 
 void TVrWebLabel::setColorEnter(const TColor &color)
 {
+    if (color == m_colorEnter)
+        return;
     m_colorEnter = color;
     update();
 }
 
 void TVrWebLabel::setColorLeave(const TColor &color)
 {
+    if (color == m_colorLeave)
+        return;
     m_colorLeave = color;
     update();
 }
 
 void TVrWebLabel::setTextOutline(const TTextOutline &outline)
 {
+    if (outline == m_outline)
+        return;
     m_outline = outline;
     update();
 }

@@ -1,5 +1,7 @@
 #include "ParamMarkup.h"
 
+#include "FontTable.h"
+
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
@@ -27,7 +29,7 @@ public:
     {
         QFont f = m_base;
         if (!m_face.isEmpty())
-            f.setFamilies({m_face});
+            FontTable::setFace(f, m_face);
         if (m_pixels > 0)
             f.setPixelSize(m_pixels);
         f.setBold(m_bold);

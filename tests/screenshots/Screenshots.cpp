@@ -6,13 +6,13 @@
 //
 // Usage: veltrano_screenshots <folder>
 
+#include "Startup.h"
 #include "TApplication.h"
 #include "TPageControl.h"
 #include "TVrTrackBar.h"
 #include "TestKit.h"
 #include "UniteModifPolarisation.h"
 #include "UnitePrincipal.h"
-#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -56,9 +56,7 @@ int main(int argc, char *argv[])
     if (!TestKit::requestedLocaleInstalled())
         return 1;
     TApplication app(argc, argv);
-    app.setTitle(QStringLiteral("Veltrano"));
-    app.CreateForm(FicheCAN);
-    app.CreateForm(DlgPolarisation);
+    startProgram(app);
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2) {
@@ -76,8 +74,7 @@ int main(int argc, char *argv[])
         {4, "montage-complet.png", {{"TrackVRef", 12}, {"VrTrackU", 65}}},
     };
     QWidget *window = app.mainForm();
-    centreOnScreen(window);
-    window->show();
+    app.showMainForm();
     bool ok = true;
     for (const Page &page : pages) {
         FicheCAN->PageControl1->setActivePageIndex(page.index);

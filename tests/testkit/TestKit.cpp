@@ -1,13 +1,20 @@
 #include "TestKit.h"
 
+#include "DecoderDisplay.h"
 #include "TLabel.h"
+#include "TPanel.h"
+#include "TShape.h"
 #include "TStaticText.h"
+#include "TVrCounter.h"
+#include "TVrNumEdit.h"
 #include "TVrTrackBar.h"
 #include "ValueText.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -69,6 +76,37 @@ void expectPlaced(QWidget *control, const char *kind, const QRect &place)
     }
 }
 
+void addPlacementRows(std::initializer_list<Placement> rows)
+{
+    QTest::addColumn<Placement>("placement");
+    for (const Placement &row : rows)
+        QTest::newRow(row.name) << row;
+}
+
+void expectPlaced(QWidget *root, const Placement &p)
+{
+    const QString name = QString::fromLatin1(p.name);
+    QWidget *control = root->objectName() == name ? root : root->findChild<QWidget *>(name);
+    QVERIFY2(control, p.name);
+    QRect place = p.place;
+    if (p.parent) {
+        QVERIFY(control->parentWidget());
+        QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(p.parent));
+        if (const auto *box = qobject_cast<TPanel *>(control->parentWidget()))
+            place.translate(box->borderWidth(), box->borderWidth());
+    }
+    if (place.isEmpty()) {
+        QVERIFY2(control->inherits(p.kind), control->metaObject()->className());
+        QCOMPARE(control->pos(), place.topLeft());
+    } else {
+        expectPlaced(control, p.kind, place);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    if (p.caption)
+        QCOMPARE(control->property("Caption").toString(), QString::fromUtf8(p.caption));
+}
+
 QColor seenColor(QWidget *widget, QPoint pos)
 {
     QWidget *top = widget->window();
@@ -83,6 +121,40 @@ void saveScreenshot(QWidget *widget, const QString &name)
         return;
     QDir().mkpath(folder);
     widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+GroupSeen seenGroup(const DecoderDisplay &group)
+{
+    auto dot = [](QWidget *shape) {
+        const QColor c = seenColor(shape, shape->rect().center());
+        return c == QColor(255, 0, 0) ? u'1' : c == QColor(255, 255, 255) ? u'0' : u'?';
+    };
+    GroupSeen seen;
+    for (int i = 0; i < 4; ++i) {
+        seen.levels += group.levels[i]->caption();
+        seen.inputDots += dot(group.inputDots[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        seen.outputs += group.outputs[i]->text();
+        seen.outputDots += dot(group.outputDots[i]);
+    }
+    seen.counter = group.counter->shownText();
+    return seen;
+}
+
+void whileModal(std::function<void()> inside)
+{
+    QTimer::singleShot(0, [inside] {
+        QDialog *dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())); }))
+            QTest::qFail("no modal dialog opened", __FILE__, __LINE__);
+        else if (!QTest::qWaitForWindowActive(dialog))
+            QTest::qFail("the dialog never became the active window", __FILE__, __LINE__);
+        else
+            inside();
+        if (dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    });
 }
 
 bool requestedLocaleInstalled()

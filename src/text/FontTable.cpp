@@ -1,5 +1,7 @@
 #include "FontTable.h"
 
+#include <QStringList>
+
 namespace FontTable {
 
 namespace {
@@ -23,6 +25,27 @@ void setFace(QFont &font, const QString &family)
     font.setStretch(family == kMsSansSerif ? kMsSansSerifStretch : int(QFont::Unstretched));
 }
 
+void setStyle(QFont &font, const QString &words)
+{
+    font.setBold(words.contains(QLatin1String("bold"), Qt::CaseInsensitive));
+    font.setItalic(words.contains(QLatin1String("italic"), Qt::CaseInsensitive));
+    font.setUnderline(words.contains(QLatin1String("underline"), Qt::CaseInsensitive));
+}
+
+QString styleWords(const QFont &font)
+{
+    QStringList words;
+    if (font.bold())
+        words << QStringLiteral("Bold");
+    if (font.italic())
+        words << QStringLiteral("Italic");
+    if (font.underline())
+        words << QStringLiteral("Underline");
+    return words.join(QLatin1Char(' '));
+}
+
+QFont defaultFont() { return formFont(kMsSansSerif, -11); }
+
 }  // namespace FontTable
 
 QFont formFont(const QString &family, int height, const QString &style)
@@ -30,8 +53,6 @@ QFont formFont(const QString &family, int height, const QString &style)
     QFont f;
     FontTable::setFace(f, family);
     f.setPixelSize(qAbs(height));
-    f.setBold(style.contains(QLatin1String("bold"), Qt::CaseInsensitive));
-    f.setItalic(style.contains(QLatin1String("italic"), Qt::CaseInsensitive));
-    f.setUnderline(style.contains(QLatin1String("underline"), Qt::CaseInsensitive));
+    FontTable::setStyle(f, style);
     return f;
 }

@@ -1,0 +1,3 @@
+#include "Scale.h"
+
+#include "Meter.h"

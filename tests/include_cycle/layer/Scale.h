@@ -1,0 +1,6 @@
+#pragma once
+
+struct Scale
+{
+    int ticks = 11;
+};
