@@ -26,7 +26,7 @@ if [ -n "${XVFB_WM:-}" ]; then
     *) "$XVFB_WM" >/dev/null 2>&1 & ;;
   esac
   WM=$!
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
   done

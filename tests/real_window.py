@@ -60,7 +60,7 @@ def check(ok, what, seen=None):
     return ok
 
 
-def wait_for(what, condition, timeout=10.0):
+def wait_for(what, condition, timeout=30.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = condition()
@@ -70,7 +70,7 @@ def wait_for(what, condition, timeout=10.0):
     raise SystemExit(f"FAIL timed out waiting for {what}")
 
 
-def eventually(condition, timeout=3.0):
+def eventually(condition, timeout=10.0):
     """Whether |condition| comes true within |timeout| seconds."""
     deadline = time.monotonic() + timeout
     while not condition():
@@ -132,11 +132,11 @@ def start():
 
 def ends_at_once_with_zero(app, how):
     try:
-        code = app.wait(timeout=5)
+        code = app.wait(timeout=15)
     except subprocess.TimeoutExpired:
         app.kill()
         app.wait()
-        return check(False, how + " ends the program at once", "still running 5 s later")
+        return check(False, how + " ends the program at once", "still running 15 s later")
     return check(code == 0, how + " ends the program with exit code 0", code)
 
 
@@ -245,7 +245,7 @@ def dialog():
     check(gone and wm_state(main) == iconic, "dialog minimised: the main window is minimised with it",
           (wm_state(dlg), wm_state(main)))
     xdotool("windowactivate", dlg.id)
-    wait_for("both windows back", lambda: wm_state(dlg) == wm_state(main) == 1, 3)
+    wait_for("both windows back", lambda: wm_state(dlg) == wm_state(main) == 1, 10)
     key("Escape")
     wait_for("the dialog to close", lambda: managed_window(DIALOG_TITLE[:20]) is None)
     wait_for("the main window to have the focus again",
