@@ -16,6 +16,7 @@ import subprocess
 import sys
 import time
 
+import Xlib.error
 from Xlib import X, Xatom, display
 
 BINARY, DESKTOP_FILE, WINDOW_MANAGER = sys.argv[1:4]
@@ -112,6 +113,14 @@ def wm_state(window):
     """1 shown, 3 minimised (ICCCM WM_STATE), None when not managed."""
     state = window.get_wm_state()
     return state.state if state is not None else None
+
+
+def shown(window):
+    """Whether |window| still exists and is mapped."""
+    try:
+        return window.get_attributes().map_state == X.IsViewable
+    except Xlib.error.XError:
+        return False
 
 
 def click(window, at, button=1):
@@ -293,7 +302,16 @@ def quitter_tab():
     the row from the right, one click at a time, until the program ends."""
     app, main = start()
     for x in range(780, 10, -12):
-        click(main, (x, 14))
+        # A program that is ending (slowly under a sanitizer) may already
+        # have taken its window away: the sweep stops there.
+        if not shown(main):
+            break
+        try:
+            click(main, (x, 14))
+        except subprocess.CalledProcessError:
+            if shown(main):
+                raise
+            break
         try:
             app.wait(timeout=0.15)
             break
