@@ -82,6 +82,10 @@ std::vector<Event> events()
     TDlgPolarisation *d = DlgPolarisation;
     auto nothing = [](bool) {};
     auto slide = [](TVrTrackBar *bar, int a, int b) { return [=](bool odd) { bar->setPosition(odd ? a : b); }; };
+    // The comparator page listens to the dialog's OK while it has the dialog
+    // up; the dialog is driven here without that page's exec(), so the
+    // benchmark makes the same connection for the whole run.
+    QObject::connect(d, &TDlgPolarisation::BiasChosen, f, &TFicheCAN::setBias);
     return {
         {"BarValeurRefChange", f, 1, nothing, slide(f->BarValeurRef, 5, 6)},
         {"BarResistanceChange", f, 1, nothing, slide(f->BarResistance, 10, 11)},
