@@ -10,8 +10,6 @@
 #include <charconv>
 #include <cstdio>
 
-#include <locale.h>
-
 // The texts of the values and their decimal separator: the user's regional
 // one, taken when a text is made, so a change of regional settings reaches
 // new texts only.
@@ -200,12 +198,9 @@ private slots:
         for (const QString &setting : environment)
             env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
         const QByteArray locale = environment.constFirst().section(u'=', 1).toLatin1();
-        locale_t handle = newlocale(LC_NUMERIC_MASK, locale.constData(), locale_t(nullptr));
-        if (handle)
-            freelocale(handle);
-        QVERIFY2(bool(handle) == installed, installed
-                                                ? qPrintable(locale + " is not installed: run scripts/install-deps")
-                                                : qPrintable(locale + " should be missing for this row"));
+        QVERIFY2(ValueText::localeInstalled(locale) == installed,
+                 installed ? qPrintable(locale + " is not installed: run scripts/install-deps")
+                           : qPrintable(locale + " should be missing for this row"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("VELTRANO_SHOW_TEXTS"), QStringLiteral("1"));
         env.insert(QStringLiteral("VELTRANO_LOCALE_MAY_BE_MISSING"), QStringLiteral("1"));

@@ -77,9 +77,11 @@ QByteArray requestedNumericLocale()
     return QByteArrayLiteral("C");
 }
 
-bool requestedNumericLocaleInstalled()
+bool requestedNumericLocaleInstalled() { return localeInstalled(requestedNumericLocale()); }
+
+bool localeInstalled(const QByteArray &locale)
 {
-    locale_t handle = newlocale(LC_NUMERIC_MASK, requestedNumericLocale().constData(), locale_t(nullptr));
+    locale_t handle = newlocale(LC_NUMERIC_MASK, locale.constData(), locale_t(nullptr));
     if (!handle)
         return false;
     freelocale(handle);
