@@ -8,26 +8,50 @@
 for tool in Xvfb xdotool xprop ${XVFB_WM:-}; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
 done
+# A server still shutting down may hold a display whose files are already
+# gone: an Xvfb that cannot take its display ends at once, and the next
+# number is tried. Answering counts only while our own Xvfb is alive.
 n=${XVFB_BASE:-90}
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
 WM=""
-trap 'kill $WM $XVFB 2>/dev/null' EXIT
-export DISPLAY=":$n"
+XVFB=""
+trap 'kill $WM $XVFB 2>/dev/null; wait $XVFB 2>/dev/null' EXIT
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || { echo "FAIL: Xvfb did not answer on $DISPLAY"; exit 1; }
+for _ in $(seq 20); do
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB=$!
+  export DISPLAY=":$n"
+  answered=""
+  for _ in $(seq 100); do
+    kill -0 $XVFB 2>/dev/null || break
+    xdotool getmouselocation >/dev/null 2>&1 && { answered=yes; break; }
+    sleep 0.1
+  done
+  [ -n "$answered" ] && sleep 0.2 && kill -0 $XVFB 2>/dev/null && xdotool getmouselocation >/dev/null 2>&1 && break
+  kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null
+  answered=""
+  n=$((n + 1))
+done
+[ -n "$answered" ] || { echo "FAIL: Xvfb did not answer on $DISPLAY"; exit 1; }
 if [ -n "${XVFB_WM:-}" ]; then
-  case "$XVFB_WM" in
-    openbox) openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 & ;;
-    *) "$XVFB_WM" >/dev/null 2>&1 & ;;
-  esac
-  WM=$!
-  for _ in $(seq 600); do
+  # Now and then a window manager started the moment Xvfb answers cannot
+  # open the display and ends at once: it is started again, up to 3 times.
+  WM_LOG=$(mktemp)
+  for _ in 1 2 3; do
+    case "$XVFB_WM" in
+      openbox) openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$WM_LOG" 2>&1 & ;;
+      *) "$XVFB_WM" >"$WM_LOG" 2>&1 & ;;
+    esac
+    WM=$!
+    for _ in $(seq 600); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      kill -0 $WM 2>/dev/null || break
+      sleep 0.05
+    done
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+    sleep 0.5
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
-    || { echo "FAIL: the window manager $XVFB_WM did not take the screen"; exit 1; }
+    || { echo "FAIL: the window manager $XVFB_WM did not take the screen:"; cat "$WM_LOG"; rm -f "$WM_LOG"; exit 1; }
+  rm -f "$WM_LOG"
 fi

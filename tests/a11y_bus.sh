@@ -20,7 +20,7 @@ done
 XVFB_BASE=40 . "$HERE/../scripts/xvfb-session.sh"
 # The mail link hands its target to xdg-open: a stand-in records it.
 STUBS=$(mktemp -d)
-trap 'kill $XVFB 2>/dev/null; rm -rf "$STUBS"' EXIT
+trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$STUBS"' EXIT
 cat >"$STUBS/xdg-open" <<'EOF'
 #!/bin/sh
 echo "$1" >>"$(dirname "$0")/opened"

@@ -12,7 +12,7 @@ XVFB_BASE=50 . "$(dirname "$0")/../scripts/xvfb-session.sh"
 
 env -u LANG -u LANGUAGE -u LC_NUMERIC LC_ALL=$LOCALE "$BINARY" &
 APP=$!
-trap 'kill $APP 2>/dev/null; kill $XVFB 2>/dev/null' EXIT
+trap 'kill $APP $XVFB 2>/dev/null; wait $XVFB 2>/dev/null' EXIT
 WINDOW=""
 for _ in $(seq 100); do
   WINDOW=$(xdotool search --onlyvisible --name '^Veltrano$' 2>/dev/null | head -n 1)
