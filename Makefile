@@ -1,10 +1,11 @@
 # Thin wrapper over CMake: `make run`, `make test`, `make package`,
-# `make screenshots` (SCALE=2 for pictures at twice the pixels).
+# `make screenshots` (SCALE=2 for pictures at twice the pixels, ZOOM=200 for the lesson at 200 %).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SCALE ?= 1
-SCREENSHOTS = docs/screenshots$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)
+ZOOM ?= 100
+SCREENSHOTS = docs/screenshots$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)$(if $(filter-out 100,$(ZOOM)),/zoom-$(ZOOM))
 
 .PHONY: deps configure build run test package screenshots clean
 
@@ -29,7 +30,8 @@ package: build
 	dpkg-deb -c $(BUILD)/veltrano_*.deb
 
 screenshots: build
-	LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$(SCALE) $(BUILD)/tests/screenshots/veltrano_screenshots $(SCREENSHOTS)
+	LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen:configfile=tests/screenshots/classroom-screen.json \
+	  QT_SCALE_FACTOR=$(SCALE) $(BUILD)/tests/screenshots/veltrano_screenshots $(SCREENSHOTS) --zoom $(ZOOM)
 
 clean:
 	rm -rf $(BUILD)

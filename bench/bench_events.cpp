@@ -6,6 +6,9 @@
 // window's backing store and the store is flushed (offscreen platform). The
 // preparation an event needs (putting the converter's input away from 0 before
 // a reference change, moving a dialog slider before OK) is not timed.
+// Every event is timed at 100 % and again at 200 % zoom (four times the
+// device pixels to paint); the goal is the 100 % one's.
+#include "ScreenZoom.h"
 #include "Startup.h"
 #include "TApplication.h"
 #include "TVrTrackBar.h"
@@ -125,13 +128,15 @@ void show(const Event &e)
     settle();
 }
 
-std::map<std::string, std::vector<double>> samples;  // microseconds per event
+const double kZooms[] = {1.0, 2.0};
+std::map<std::pair<std::string, double>, std::vector<double>> samples;  // microseconds per event
 
-void timeEvent(benchmark::State &state, const Event &e)
+void timeEvent(benchmark::State &state, const Event &e, double zoom)
 {
+    ScreenZoom::setZoom(zoom);
     show(e);
     bool odd = false;
-    std::vector<double> &mine = samples[e.name];
+    std::vector<double> &mine = samples[{e.name, zoom}];
     for (auto _ : state) {
         odd = !odd;
         e.prepare(odd);
@@ -208,21 +213,29 @@ int main(int argc, char *argv[])
         needless += repaintReport(e);
 
     benchmark::Initialize(&argc, argv);
-    for (const Event &e : all)
-        benchmark::RegisterBenchmark(e.name.c_str(), [&e](benchmark::State &state) { timeEvent(state, e); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
+    for (double zoom : kZooms)
+        for (const Event &e : all) {
+            const std::string name = e.name + " @" + std::to_string(int(zoom * 100)) + "%";
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&e, zoom](benchmark::State &state) { timeEvent(state, e, zoom); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\nOne slider event, position change to end of repaint (offscreen), per event:\n");
-    double worst = 0;
+    std::printf("\nOne slider event, position change to end of repaint (offscreen), median per event:\n");
+    std::printf("  %-34s %10s %10s\n", "", "at 100 %", "at 200 %");
+    double worst = 0, worstZoomed = 0;
     for (const Event &e : all) {
-        const double m = median(samples[e.name]);
+        const double m = median(samples[{e.name, 1.0}]), zoomed = median(samples[{e.name, 2.0}]);
         worst = std::max(worst, m);
-        std::printf("  %-34s median %7.1f us over %zu events\n", e.name.c_str(), m, samples[e.name].size());
+        worstZoomed = std::max(worstZoomed, zoomed);
+        std::printf("  %-34s %7.1f us %7.1f us  (%zu events each)\n", e.name.c_str(), m, zoomed,
+                    samples[{e.name, 1.0}].size());
     }
-    std::printf("slider event: worst median %.1f us (goal <= 200 us) %s\n", worst, worst <= 200 ? "met" : "MISSED");
+    std::printf("slider event: worst median %.1f us (goal <= 200 us) %s; at 200 %% zoom %.1f us\n", worst,
+                worst <= 200 ? "met" : "MISSED", worstZoomed);
     std::printf("repaint economy: %d needless repaints over %zu events (goal 0) %s\n", needless, all.size(),
                 needless == 0 ? "met" : "MISSED");
     return 0;

@@ -3,8 +3,8 @@
 #include "Accessibility.h"
 #include "DisplayCheck.h"
 #include "FontTable.h"
+#include "LessonView.h"
 #include "ValueText.h"
-#include "WindowPlacement.h"
 
 #include <QFont>
 #include <QIcon>
@@ -52,12 +52,19 @@ QIcon TApplication::programIcon() { return QIcon(QStringLiteral(":/veltrano/icon
 
 void TApplication::adopt(QWidget *form) { m_forms.append(form); }
 
+// The main window comes up at the zoom given on the command line, else at the
+// one the user last chose, as large as fits the screen.
 void TApplication::showMainForm()
 {
-    if (QWidget *main = mainForm()) {
-        centreOnScreen(main);
-        main->show();
+    QWidget *main = mainForm();
+    if (!main)
+        return;
+    auto *view = main->findChild<LessonView *>();
+    if (!view) {
+        const int asked = LessonView::zoomOnCommandLine(arguments());
+        view = new LessonView(main, asked ? asked : LessonView::rememberedZoom());
     }
+    view->showCentred();
 }
 
 int TApplication::Run()

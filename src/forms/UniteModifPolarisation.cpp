@@ -48,12 +48,28 @@ bool TDlgPolarisation::event(QEvent *event)
     return QDialog::event(event);
 }
 
+// The window the dialog is opened from: the active one, else (a compositor
+// that has not yet told which window is active) the program's first window
+// on screen.
+static QWidget *ownerOf(const QWidget *dialog)
+{
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != dialog)
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != dialog && w->isVisible() && !qobject_cast<QDialog *>(w))
+            return w;
+    return nullptr;
+}
+
 void TDlgPolarisation::showEvent(QShowEvent *event)
 {
     // It belongs to the window it is opened from, the main window: shown
     // above it, and iconified, restored or moved between desktops with it.
-    QWidget *owner = QApplication::activeWindow();
-    if (owner && owner != this && owner->windowHandle() && windowHandle())
+    // Set before the native window is shown: a Wayland compositor hears of
+    // the parent only when the dialog's surface is made.
+    QWidget *owner = ownerOf(this);
+    if (owner && owner->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->windowHandle());
     centreOnScreen(this);
     QDialog::showEvent(event);

@@ -1,7 +1,23 @@
 #pragma once
 
+#include <QMargins>
+
+class QScreen;
 class QWidget;
 
 // Places a top-level window, its frame included, at the centre of the
 // available area of the screen it will show on.
 void centreOnScreen(QWidget *window);
+
+// Moves a top-level window, its frame included, inside the available area
+// of its screen, as little as it takes; a window larger than that area has
+// its top-left corner, and so its title bar, inside it.
+void keepInWorkArea(QWidget *window);
+
+// The frame the window manager draws or will draw round |window|, in device
+// pixels: a window manager draws it at its own size, whatever the program's
+// scale.
+QMargins frameInDevicePixels(QWidget *window);
+
+// The screen |window| shows or will show on.
+QScreen *screenOf(const QWidget *window);

@@ -272,9 +272,11 @@ QPixmap TVrAngularMeter::paintDial() const
 void TVrAngularMeter::paintEvent(QPaintEvent *event)
 {
     // The dial is drawn again only when it changed: a setting, the size, the
-    // font, the palette or the decimal separator of its labels.
+    // font, the palette, the decimal separator of its labels or the device
+    // pixels per form pixel (a zoom).
     const QChar separator = ValueText::decimalSeparator();
-    if (m_dial.isNull() || m_dial.deviceIndependentSize() != QSizeF(size()) || m_dialSeparator != separator) {
+    if (m_dial.isNull() || m_dial.deviceIndependentSize() != QSizeF(size()) || m_dialSeparator != separator
+        || m_dial.devicePixelRatio() != devicePixelRatioF()) {
         m_dial = paintDial();
         m_dialSeparator = separator;
     }

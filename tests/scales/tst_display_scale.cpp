@@ -48,232 +48,7 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-
-struct Setting
-{
-    const char *slider;
-    int position;
-};
-
-struct Subject
-{
-    const char *name;
-    int page;  // -1: the bias dialog
-    std::initializer_list<Setting> settings;
-};
-
-// Each page with its sliders moved so that it shows voltages, currents and
-// bits, as the screenshots show it.
-const Subject kSubjects[] = {
-    {"presentation", 0, {}},
-    {"pont-de-resistance", 1, {{"BarValeurRef", 12}, {"BarResistance", 4}}},
-    {"comparateur", 2, {{"VrEp", 5}, {"VrEm", -3}}},
-    {"decodeur", 3, {{"VrTrackBar", 600}}},
-    {"montage-complet", 4, {{"TrackVRef", 12}, {"VrTrackU", 65}}},
-    {"polarisation", -1, {{"BarVp", 12}, {"BarVm", -12}}},
-};
-
-constexpr QRgb kBlack = 0xff000000;
-constexpr QRgb kLime = 0xff00ff00;
-constexpr QRgb kSentinel = 0xffff00ff;  // magenta: no page shows it
-
-// The device pixels that overlap logical pixel |q| along one axis.
-struct Span
-{
-    int first;
-    int last;  // inclusive
-};
-Span devicePixels(int q, double scale)
-{
-    const double from = q * scale;
-    const double to = (q + 1) * scale;
-    return {int(std::floor(from)), int(std::ceil(to)) - 1};
-}
-// The logical pixels that device pixel |d| overlaps along one axis.
-Span logicalPixels(int d, double scale)
-{
-    const double from = d / scale;
-    const double to = (d + 1) / scale;
-    return {int(std::floor(from)), int(std::ceil(to)) - 1};
-}
-
-// Where a widget stands in its window, cut by its ancestors.
-QRect visibleRect(const QWidget *w, const QWidget *window)
-{
-    QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
-    return r & window->rect();
-}
-
-// The part of a control, in its own coordinates, that holds text or smooth
-// drawing; its frame and bevels stay outside. Empty: nothing to leave out.
-QRect drawnAnew(const QWidget *w)
-{
-    const QRect all = w->rect();
-    if (qobject_cast<const TLabel *>(w))
-        return all;
-    if (const auto *text = qobject_cast<const TStaticText *>(w))
-        return text->borderStyle() == TStaticText::sbsNone ? all : all.adjusted(1, 1, -1, -1);
-    if (const auto *label = qobject_cast<const TParamLabel *>(w))
-        return label->textRect();
-    if (const auto *panel = qobject_cast<const TPanel *>(w))
-        return panel->caption().isEmpty() ? QRect() : panel->contentsRect();
-    if (const auto *shape = qobject_cast<const TShape *>(w))
-        return shape->shape() == TShape::stRectangle ? QRect() : all;
-    if (qobject_cast<const TVrStrEdit *>(w))
-        return all.adjusted(2, 2, -2, -2);  // the box check looks inside
-    const char *plain[] = {"TVrTrackBar", "TVrCounter", "TBevel", "TPageControl", "QStackedWidget", "QTabBar"};
-    for (const char *kind : plain)
-        if (qstrcmp(w->metaObject()->className(), kind) == 0)
-            return QRect();
-    if (w->metaObject() == &QWidget::staticMetaObject)  // a bare page
-        return QRect();
-    return all;  // the link, the buttons, the dial: drawn smooth
-}
-
-class Pictures
-{
-public:
-    Pictures(const QImage &reference, const QImage &shot, double scale)
-        : m_ref(reference), m_shot(shot), m_scale(scale),
-          m_drawnAnew(size_t(reference.width()) * size_t(reference.height()), false),
-          m_marked(shot.convertToFormat(QImage::Format_RGB32))
-    {}
-
-    void leaveOut(const QRect &r)
-    {
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                m_drawnAnew[y * m_ref.width() + x] = true;
-    }
-
-    // Device pixels no control painted over the sentinel, or whose colour
-    // after the page was shown and worked differs from a whole repaint's.
-    int unpainted(const QImage &worked, QStringList &where)
-    {
-        int count = 0;
-        for (int dy = 0; dy < m_shot.height(); ++dy) {
-            for (int dx = 0; dx < m_shot.width(); ++dx) {
-                const QRgb seen = m_shot.pixel(dx, dy);
-                const QRgb before = worked.pixel(dx, dy);
-                if (seen != kSentinel && seen == before)
-                    continue;
-                note(count, where,
-                     seen == kSentinel ? QStringLiteral("unpainted device pixel %1,%2").arg(dx).arg(dy)
-                                       : QStringLiteral("device pixel %1,%2 was %3 before a whole repaint, is %4")
-                                             .arg(dx)
-                                             .arg(dy)
-                                             .arg(name(before), name(seen)));
-                mark(dx, dy);
-            }
-        }
-        return count;
-    }
-
-    // Pixels of the 1x picture missing from every device pixel they cover.
-    int missing(QStringList &where)
-    {
-        int count = 0;
-        for (int y = 0; y < m_ref.height(); ++y) {
-            for (int x = 0; x < m_ref.width(); ++x) {
-                if (left(x, y))
-                    continue;
-                const QRgb want = m_ref.pixel(x, y);
-                const Span xs = devicePixels(x, m_scale), ys = devicePixels(y, m_scale);
-                bool found = false;
-                for (int dy = ys.first; dy <= ys.last && !found; ++dy)
-                    for (int dx = xs.first; dx <= xs.last && !found; ++dx)
-                        found = inShot(dx, dy) && m_shot.pixel(dx, dy) == want;
-                if (found)
-                    continue;
-                note(count, where, QStringLiteral("%1 missing at 1x %2,%3").arg(name(want)).arg(x).arg(y));
-                for (int dy = ys.first; dy <= ys.last; ++dy)
-                    for (int dx = xs.first; dx <= xs.last; ++dx)
-                        mark(dx, dy);
-            }
-        }
-        return count;
-    }
-
-    // Device pixels whose colour none of the 1x pixels beneath them has.
-    int stray(QStringList &where)
-    {
-        int count = 0;
-        for (int dy = 0; dy < m_shot.height(); ++dy) {
-            for (int dx = 0; dx < m_shot.width(); ++dx) {
-                const Span xs = logicalPixels(dx, m_scale), ys = logicalPixels(dy, m_scale);
-                bool anyLeft = false, found = false;
-                const QRgb seen = m_shot.pixel(dx, dy);
-                for (int y = ys.first; y <= ys.last; ++y)
-                    for (int x = xs.first; x <= xs.last; ++x) {
-                        if (!m_ref.rect().contains(x, y) || left(x, y))
-                            anyLeft = true;
-                        else if (m_ref.pixel(x, y) == seen)
-                            found = true;
-                    }
-                if (anyLeft || found)
-                    continue;
-                note(count, where,
-                     QStringLiteral("stray %1 at device %2,%3 (1x %4,%5 is %6)")
-                         .arg(name(seen))
-                         .arg(dx)
-                         .arg(dy)
-                         .arg(xs.first)
-                         .arg(ys.first)
-                         .arg(name(m_ref.pixel(xs.first, ys.first))));
-                mark(dx, dy);
-            }
-        }
-        return count;
-    }
-
-    // Inside a box's frame (|inner|, logical): pure black and lime only.
-    int boxFaults(const QRect &inner, const QString &box, QStringList &where)
-    {
-        int count = 0;
-        // The device pixels wholly inside the frame.
-        const int left = int(std::ceil(inner.left() * m_scale)), top = int(std::ceil(inner.top() * m_scale));
-        const int right = int(std::floor((inner.right() + 1) * m_scale)) - 1;
-        const int bottom = int(std::floor((inner.bottom() + 1) * m_scale)) - 1;
-        for (int dy = top; dy <= bottom; ++dy) {
-            for (int dx = left; dx <= right; ++dx) {
-                const QRgb seen = m_shot.pixel(dx, dy);
-                if (seen == kBlack || seen == kLime)
-                    continue;
-                note(count, where, QStringLiteral("%1: %2 at device %3,%4").arg(box, name(seen)).arg(dx).arg(dy));
-                mark(dx, dy);
-            }
-        }
-        return count;
-    }
-
-    const QImage &marked() const { return m_marked; }
-
-private:
-    bool left(int x, int y) const { return m_drawnAnew[y * m_ref.width() + x]; }
-    bool inShot(int dx, int dy) const { return m_shot.rect().contains(dx, dy); }
-    void mark(int dx, int dy)
-    {
-        if (inShot(dx, dy))
-            m_marked.setPixel(dx, dy, qRgb(255, 0, 0));
-    }
-    static void note(int &count, QStringList &where, const QString &what)
-    {
-        if (++count <= 12)
-            where << what;
-    }
-    static QString name(QRgb c) { return QColor(c).name(); }
-
-    QImage m_ref;
-    QImage m_shot;
-    double m_scale;
-    std::vector<bool> m_drawnAnew;
-    QImage m_marked;
-};
-
-}  // namespace
+using namespace ScaleCompare;
 
 class TestDisplayScale : public QObject
 {
@@ -285,10 +60,6 @@ private slots:
     void everyLineInPlace();
 
 private:
-    QWidget *show(const Subject &subject);
-    QImage capture(QWidget *window) const;
-    QImage repaintOverSentinel(QWidget *window) const;
-
     double m_scale = 1.0;
     QDir m_out;
     QDir m_reference;
@@ -326,57 +97,11 @@ void TestDisplayScale::everyLineInPlace_data()
         QTest::newRow(kSubjects[i].name) << i;
 }
 
-// Shows a page after the one before it (so a control that leaves pixels
-// unpainted shows what the page before left there), or the dialog.
-QWidget *TestDisplayScale::show(const Subject &subject)
-{
-    QWidget *window = m_form.get();
-    if (subject.page >= 0) {
-        m_form->PageControl1->setActivePageIndex(subject.page);
-    } else {
-        m_dialog->show();
-        window = m_dialog.get();
-    }
-    for (const Setting &s : subject.settings)
-        if (auto *slider = window->findChild<TVrTrackBar *>(QLatin1String(s.slider)))
-            TestKit::dragSlider(slider, s.position);
-    return window;
-}
-
-// The image the window's backing store holds: on the offscreen platform,
-// what the screen shows.
-QImage *storeImage(QWidget *window)
-{
-    QPaintDevice *device = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
-    return device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
-}
-
-// The window as it stands once every pending repaint is done.
-QImage TestDisplayScale::capture(QWidget *window) const
-{
-    if (!QTest::qWaitForWindowExposed(window) || !storeImage(window))
-        return QImage();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return storeImage(window)->convertToFormat(QImage::Format_RGB32);
-}
-
-// The window painted whole over a backing store filled with a colour no page
-// uses: a device pixel that no control paints keeps it.
-QImage TestDisplayScale::repaintOverSentinel(QWidget *window) const
-{
-    storeImage(window)->fill(kSentinel);
-    window->update();
-    for (QWidget *w : window->findChildren<QWidget *>())
-        w->update();
-    return capture(window);
-}
-
 void TestDisplayScale::everyLineInPlace()
 {
     QFETCH(int, subject);
     const Subject &s = kSubjects[subject];
-    QWidget *window = show(s);
+    QWidget *window = showSubject(m_form.get(), m_dialog.get(), s);
     // As the page stands after being shown and worked with: only what those
     // events made dirty was painted again, at device pixels that need not
     // fall on logical ones.
@@ -394,36 +119,10 @@ void TestDisplayScale::everyLineInPlace()
     QVERIFY2(!reference.isNull(),
              qPrintable(m_reference.filePath(file) + QStringLiteral(" missing: run scale 1 first")));
     QCOMPARE(reference.size(), window->size());
-    Pictures pictures(reference.convertToFormat(QImage::Format_RGB32), shot, m_scale);
-
-    QList<const TVrStrEdit *> boxes;
-    for (const QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(window) || w->isWindow())
-            continue;
-        const QPoint at = w->mapTo(window, QPoint(0, 0));
-        const QRect text = drawnAnew(w);
-        if (!text.isEmpty())
-            pictures.leaveOut(text.translated(at) & visibleRect(w, window));
-        if (const auto *box = qobject_cast<const TVrStrEdit *>(w))
-            boxes << box;
-        if (const auto *tabs = qobject_cast<const QTabBar *>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)  // captions, inside the pressed-in bevel
-                pictures.leaveOut(tabs->tabRect(i).adjusted(1, 1, -4, -1).translated(at));
-        }
-    }
-
     QStringList where;
-    int faults = 0;
-    // Every device pixel painted, and painted as a whole repaint paints it.
-    faults += pictures.unpainted(worked, where);
-    if (m_scale >= 1)
-        faults += pictures.missing(where);
-    faults += pictures.stray(where);
-    for (const TVrStrEdit *box : boxes) {
-        const QRect inner = box->rect().adjusted(2, 2, -2, -2).translated(box->mapTo(window, QPoint(0, 0)));
-        faults += pictures.boxFaults(inner, box->objectName(), where);
-    }
-    pictures.marked().save(m_out.filePath(QString::fromLatin1(s.name) + QStringLiteral("-faults.png")));
+    const int faults =
+        compareWithReference(window, worked, shot, reference, m_scale,
+                             m_out.filePath(QString::fromLatin1(s.name) + QStringLiteral("-faults.png")), where);
     QVERIFY2(faults == 0, qPrintable(QStringLiteral("%1 faulty pixels at scale %2, e.g.\n  %3")
                                          .arg(faults)
                                          .arg(m_scale)

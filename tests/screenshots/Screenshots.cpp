@@ -2,9 +2,11 @@
 // software centre: the program starts as main() starts it, a few sliders are
 // dragged with the mouse so the pages show voltages, currents and bits, and
 // each page is grabbed. Run it on the offscreen platform; QT_SCALE_FACTOR=2
-// gives the pictures at twice the pixels.
+// gives the pictures at twice the pixels, --zoom 200 the lesson at 200 %
+// (on a screen large enough for it: the window never outgrows its screen).
+// The user's own settings are left out: without --zoom the pictures are at 100 %.
 //
-// Usage: veltrano_screenshots <folder>
+// Usage: veltrano_screenshots <folder> [--zoom N]
 
 #include "Startup.h"
 #include "TApplication.h"
@@ -15,6 +17,7 @@
 #include "UnitePrincipal.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -55,12 +58,14 @@ int main(int argc, char *argv[])
 {
     if (!TestKit::requestedLocaleInstalled())
         return 1;
+    const QTemporaryDir noSettings;
+    qputenv("XDG_CONFIG_HOME", noSettings.path().toLocal8Bit());
     TApplication app(argc, argv);
     startProgram(app);
 
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        QTextStream(stderr) << "usage: veltrano_screenshots <folder>\n";
+    if (args.size() < 2 || args.at(1).startsWith(QLatin1Char('-'))) {
+        QTextStream(stderr) << "usage: veltrano_screenshots <folder> [--zoom N]\n";
         return 2;
     }
     const QDir folder(args.at(1));

@@ -1,0 +1,299 @@
+#include "LessonView.h"
+
+#include "ScreenZoom.h"
+#include "WindowPlacement.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+
+#include <cmath>
+
+namespace {
+
+const QString kZoomKey = QStringLiteral("zoom");
+
+// Two thirds exactly for 67 %: at a desktop scale of 1.5 it gives one device
+// pixel per form pixel, the page as drawn at scale 1.
+double factorOf(int percent) { return percent == 67 ? 2.0 / 3.0 : percent / 100.0; }
+
+int nearestStep(int percent)
+{
+    int best = 100;
+    for (int step : LessonView::steps())
+        if (std::abs(step - percent) < std::abs(best - percent))
+            best = step;
+    return best;
+}
+
+QSettings userSettings() { return QSettings(QStringLiteral("veltrano"), QStringLiteral("veltrano")); }
+
+QSize devicePixels(const QSize &size, double ratio)
+{
+    return {int(std::ceil(size.width() * ratio - 1e-6)), int(std::ceil(size.height() * ratio - 1e-6))};
+}
+
+}  // namespace
+
+const QList<int> &LessonView::steps()
+{
+    static const QList<int> percents{67, 80, 100, 125, 150, 175, 200, 250, 300};
+    return percents;
+}
+
+int LessonView::zoomOnCommandLine(const QStringList &arguments)
+{
+    const QString option = QStringLiteral("--zoom");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString value;
+        if (arguments[i] == option && i + 1 < arguments.size())
+            value = arguments[i + 1];
+        else if (arguments[i].startsWith(option + QLatin1Char('=')))
+            value = arguments[i].mid(option.size() + 1);
+        else
+            continue;
+        if (value.endsWith(QLatin1Char('%')))
+            value.chop(1);
+        bool ok = false;
+        const int percent = value.trimmed().toInt(&ok);
+        if (ok && percent > 0)
+            return percent;
+    }
+    return 0;
+}
+
+int LessonView::rememberedZoom()
+{
+    bool ok = false;
+    const int percent = userSettings().value(kZoomKey).toInt(&ok);
+    return ok && percent > 0 ? percent : 100;
+}
+
+LessonView::LessonView(QWidget *window, int zoomPercent)
+    : QObject(window), m_window(window), m_formSize(window->size()), m_normalSize(window->size()),
+      m_asked(nearestStep(zoomPercent))
+{
+    QLayout *client = window->layout();
+    m_lesson = client && client->count() > 0 ? client->itemAt(0)->widget() : nullptr;
+    window->installEventFilter(this);
+
+    // The zoom keys work in every window of the program; full screen is the
+    // main window's.
+    const auto bind = [this](QWidget *on, const QKeySequence &keys, void (LessonView::*action)()) {
+        auto *shortcut = new QShortcut(keys, on);
+        connect(shortcut, &QShortcut::activated, this, action);
+        return shortcut;
+    };
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        bind(w, QKeySequence(Qt::CTRL | Qt::Key_Plus), &LessonView::zoomIn);
+        bind(w, QKeySequence(Qt::CTRL | Qt::Key_Equal), &LessonView::zoomIn);
+        bind(w, QKeySequence(Qt::CTRL | Qt::Key_Minus), &LessonView::zoomOut);
+        bind(w, QKeySequence(Qt::CTRL | Qt::Key_0), &LessonView::zoomReset);
+    }
+    bind(window, QKeySequence(Qt::Key_F11), &LessonView::toggleFullScreen);
+    m_escape = bind(window, QKeySequence(Qt::Key_Escape), &LessonView::toggleFullScreen);
+    m_escape->setEnabled(false);
+}
+
+void LessonView::showCentred()
+{
+    fit();
+    centreOnScreen(m_window);
+    m_window->show();
+    watchScreen();
+}
+
+void LessonView::zoomIn()
+{
+    const qsizetype i = steps().indexOf(m_shown);
+    if (i + 1 < steps().size())
+        ask(steps()[i + 1]);
+}
+
+void LessonView::zoomOut()
+{
+    const qsizetype i = steps().indexOf(m_shown);
+    if (i > 0)
+        ask(steps()[i - 1]);
+}
+
+void LessonView::zoomReset() { ask(100); }
+
+void LessonView::toggleFullScreen()
+{
+    if (m_window->isFullScreen())
+        m_window->showNormal();
+    else
+        m_window->showFullScreen();
+}
+
+// A step the user asked for by the keys: shown only if it fits (in full
+// screen, for this showing only), and then remembered for the next start.
+void LessonView::ask(int percent)
+{
+    const QScreen *screen = screenOf(m_window);
+    if (!screen || percent == m_shown || !readable(percent, screen) || !fits(percent, screen, room(screen)))
+        return;
+    if (m_fullScreen) {
+        show(percent);
+        return;
+    }
+    m_asked = percent;
+    userSettings().setValue(kZoomKey, percent);
+    show(percent);
+}
+
+// The largest step up to the asked one that fits the room; where none fits,
+// the smallest that still gives a device pixel to every form pixel.
+int LessonView::fitting(int upTo) const
+{
+    const QScreen *screen = screenOf(m_window);
+    if (!screen)
+        return upTo;
+    const QSize space = room(screen);
+    int smallest = 0;
+    for (qsizetype i = steps().size() - 1; i >= 0; --i) {
+        const int step = steps()[i];
+        if (!readable(step, screen))
+            break;
+        smallest = step;
+        if (step <= upTo && fits(step, screen, space))
+            return step;
+    }
+    return smallest ? smallest : 100;
+}
+
+void LessonView::fit() { show(fitting(m_fullScreen ? steps().last() : m_asked)); }
+
+// The room the lesson has, in device pixels: the whole screen in full
+// screen, else the work area less the window manager's frame.
+QSize LessonView::room(const QScreen *screen) const
+{
+    const double ratio = screen->devicePixelRatio();
+    if (m_fullScreen)
+        return devicePixels(screen->geometry().size(), ratio);
+    const QMargins frame = frameInDevicePixels(m_window);
+    return devicePixels(screen->availableGeometry().size(), ratio).shrunkBy(frame);
+}
+
+bool LessonView::fits(int percent, const QScreen *screen, const QSize &space) const
+{
+    const QSize lesson =
+        devicePixels(m_fullScreen ? m_formSize : m_normalSize, ScreenZoom::desktopRatio(screen) * factorOf(percent));
+    return lesson.width() <= space.width() && lesson.height() <= space.height();
+}
+
+bool LessonView::readable(int percent, const QScreen *screen) const
+{
+    return ScreenZoom::desktopRatio(screen) * factorOf(percent) >= 1 - 1e-6;
+}
+
+// Draws the program at |percent|. The window keeps its centre on the screen
+// (in device pixels, which the zoom leaves alone) and stays in the work area.
+void LessonView::show(int percent)
+{
+    m_shown = percent;
+    if (qFuzzyCompare(ScreenZoom::zoom(), factorOf(percent)))
+        return;
+    const bool placed = m_window->isVisible() && !m_fullScreen && !m_window->isMaximized();
+    const QScreen *screen = screenOf(m_window);
+    const QPoint centre = screen ? QHighDpi::toNativePixels(m_window->geometry().center(), screen) : QPoint();
+    m_applying = true;
+    ScreenZoom::setZoom(factorOf(percent));
+    if (placed && screen) {
+        QRect r = m_window->geometry();
+        r.moveCenter(QHighDpi::fromNativePixels(centre, screen));
+        m_window->move(r.topLeft());
+        keepInWorkArea(m_window);
+    }
+    m_applying = false;
+    // What screen readers are told of where the controls stand.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        QAccessibleEvent moved(w, QAccessible::LocationChanged);
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
+void LessonView::enterFullScreen()
+{
+    m_fullScreen = true;
+    m_escape->setEnabled(true);
+    if (m_lesson) {  // the pages at their size, in the middle of the screen
+        m_lesson->setFixedSize(m_formSize);
+        m_window->layout()->setAlignment(m_lesson, Qt::AlignCenter);
+    }
+    fit();
+}
+
+void LessonView::leaveFullScreen()
+{
+    m_fullScreen = false;
+    m_escape->setEnabled(false);
+    if (m_lesson) {
+        m_lesson->setMinimumSize(0, 0);
+        m_lesson->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_window->layout()->setAlignment(m_lesson, Qt::Alignment());
+    }
+    m_window->resize(m_normalSize);
+    fit();
+    keepInWorkArea(m_window);
+}
+
+void LessonView::watchScreen()
+{
+    QWindow *handle = m_window->windowHandle();
+    if (!handle)
+        return;
+    connect(handle, &QWindow::screenChanged, this, &LessonView::screenChanged, Qt::UniqueConnection);
+    screenChanged();
+}
+
+// On another screen, or on one whose work area changed, the window is fitted
+// and placed again.
+void LessonView::screenChanged()
+{
+    QScreen *screen = screenOf(m_window);
+    if (screen != m_watched) {
+        if (m_watched)
+            disconnect(m_watched, nullptr, this, nullptr);
+        m_watched = screen;
+        if (screen)
+            connect(screen, &QScreen::availableGeometryChanged, this, &LessonView::workAreaChanged);
+        workAreaChanged();
+    }
+}
+
+void LessonView::workAreaChanged()
+{
+    if (m_applying || m_fullScreen || !m_window->isVisible())
+        return;
+    m_applying = true;
+    fit();
+    if (!m_window->isMaximized())
+        keepInWorkArea(m_window);
+    m_applying = false;
+}
+
+bool LessonView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::WindowStateChange) {
+            const bool full = m_window->windowState() & Qt::WindowFullScreen;
+            if (full && !m_fullScreen)
+                enterFullScreen();
+            else if (!full && m_fullScreen)
+                leaveFullScreen();
+        } else if (event->type() == QEvent::Resize && !m_fullScreen && !m_window->isMaximized()
+                   && !m_window->isMinimized()) {
+            m_normalSize = m_window->size();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

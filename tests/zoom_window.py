@@ -1,0 +1,267 @@
+"""The zoom keys, full screen and the window's place, on the real program
+under a real window manager (run by zoom_window.sh, which starts Xvfb at
+1280 x 1024 and openbox). Input goes through xdotool; windows are read with
+Xlib. Each start gets a settings folder of its own unless a check shares one
+on purpose (the zoom kept from one start to the next).
+
+    zoom_window.py BINARY
+"""
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, Xatom, display
+
+BINARY = sys.argv[1]
+MAIN_TITLE = "Veltrano"
+DIALOG_TITLE = "Modification de la tension de polarisation"
+FORM = (796, 522)
+DIALOG = (352, 162)
+STEPS = (2 / 3, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0)
+SHADOW_BUTTON = (4 + 494 + 87, 27 + 176 + 15)
+
+d = display.Display()
+root = d.screen().root
+failures = []
+
+
+def atom(name):
+    return d.intern_atom(name)
+
+
+def prop(window, name, kind=X.AnyPropertyType):
+    reply = window.get_full_property(atom(name), kind)
+    return list(reply.value) if reply is not None else None
+
+
+def text(window, name):
+    reply = window.get_full_property(atom(name), atom("UTF8_STRING"))
+    return reply.value.decode() if reply is not None else None
+
+
+def check(ok, what, seen=None):
+    print(("ok   " if ok else "FAIL ") + what + ("" if ok or seen is None else f" (seen: {seen})"), flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def wait_for(what, condition, timeout=30.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise SystemExit(f"FAIL timed out waiting for {what}")
+
+
+def managed_window(title_prefix):
+    for wid in prop(root, "_NET_CLIENT_LIST", Xatom.WINDOW) or []:
+        window = d.create_resource_object("window", wid)
+        try:
+            title = text(window, "_NET_WM_NAME") or ""
+        except Exception:
+            continue
+        if title.startswith(title_prefix) and prop(window, "_NET_FRAME_EXTENTS"):
+            return window
+    return None
+
+
+def client_rect(window):
+    g = window.get_geometry()
+    at = window.translate_coords(root, 0, 0)
+    return -at.x, -at.y, g.width, g.height
+
+
+def settled_rect(window):
+    """The client rectangle once three looks 100 ms apart agree."""
+    looks = [client_rect(window)]
+    while len(looks) < 3 or len(set(looks[-3:])) > 1:
+        time.sleep(0.1)
+        looks.append(client_rect(window))
+    return looks[-1]
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def key(chord):
+    xdotool("key", chord)
+
+
+def scaled(size, ratio):
+    return tuple(math.ceil(v * ratio - 1e-6) for v in size)
+
+
+def zoom_of(rect, base):
+    """The step whose size the client rectangle has, else None."""
+    for step in STEPS:
+        if (rect[2], rect[3]) == scaled(FORM, base * step):
+            return step
+    return None
+
+
+def start(config, *arguments, scale=None):
+    env = dict(os.environ, XDG_CONFIG_HOME=config)
+    env.pop("QT_SCALE_FACTOR", None)
+    if scale:
+        env["QT_SCALE_FACTOR"] = str(scale)
+    app = subprocess.Popen([BINARY, *arguments], env=env)
+    window = wait_for("the main window", lambda: managed_window(MAIN_TITLE))
+    wait_for("the main window to have the focus", lambda: prop(root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW) == [window.id])
+    return app, window
+
+
+def stop(app):
+    app.terminate()
+    app.wait(timeout=15)
+
+
+def check_in_work_area(window, what):
+    left, right, top, bottom = prop(window, "_NET_FRAME_EXTENTS")
+    x, y, w, h = settled_rect(window)
+    frame = (x - left, y - top, x + w + right, y + h + bottom)
+    ax, ay, aw, ah = prop(root, "_NET_WORKAREA")[:4]
+    check(frame[0] >= ax and frame[1] >= ay and frame[2] <= ax + aw and frame[3] <= ay + ah,
+          f"{what}: the window, frame included, lies in the work area {(ax, ay, aw, ah)}", frame)
+
+
+def fresh():
+    return tempfile.mkdtemp(prefix="veltrano-zoom-")
+
+
+def scale_two():
+    """At display scale 2 the window at 100 % (1592 x 1044) is larger than
+    the screen: it comes up at the largest step that fits, inside the work
+    area, never under one device pixel per form pixel."""
+    app, main = start(fresh(), scale=2)
+    rect = settled_rect(main)
+    step = zoom_of(rect, 2)
+    check(step is not None and step < 1 and 2 * step >= 1, "scale 2: drawn at a step under 100 %", rect)
+    check_in_work_area(main, "scale 2")
+    key("ctrl+plus")
+    time.sleep(0.5)
+    check(zoom_of(settled_rect(main), 2) == step, "scale 2: Ctrl+Plus does not take it off the screen")
+    stop(app)
+
+
+def every_zoom():
+    """Ctrl+Plus step by step up to the largest step that fits, then back
+    with Ctrl+Minus to 100 %, under which scale 1 does not go: at each the
+    window has the step's size and lies in the work area."""
+    app, main = start(fresh())
+    rect = settled_rect(main)
+    check(zoom_of(rect, 1) == 1.0, "starts at 100 %", rect)
+    reached = [1.0]
+    while True:
+        key("ctrl+plus")
+        time.sleep(0.3)
+        step = zoom_of(settled_rect(main), 1)
+        check_in_work_area(main, f"at {round(step * 100) if step else '?'} %")
+        if step == reached[-1]:
+            break
+        reached.append(step)
+    check(reached == [1.0, 1.25, 1.5], "Ctrl+Plus goes 100, 125, 150 % and stops where the next would not fit",
+          reached)
+    for expected in (1.25, 1.0, 1.0):
+        key("ctrl+minus")
+        time.sleep(0.3)
+        check(zoom_of(settled_rect(main), 1) == expected, f"Ctrl+Minus: {round(expected * 100)} %")
+        check_in_work_area(main, f"at {round(expected * 100)} %")
+    key("ctrl+equal")
+    time.sleep(0.3)
+    check(zoom_of(settled_rect(main), 1) == 1.25, "Ctrl+= zooms in as Ctrl+Plus")
+    key("ctrl+0")
+    time.sleep(0.3)
+    check(zoom_of(settled_rect(main), 1) == 1.0, "Ctrl+0: back to 100 %")
+    stop(app)
+
+
+def remembered():
+    """The zoom chosen is the next start's; the command line overrides it."""
+    config = fresh()
+    app, main = start(config)
+    key("ctrl+plus")
+    key("ctrl+plus")
+    wait_for("150 %", lambda: zoom_of(client_rect(main), 1) == 1.5, 10)
+    stop(app)
+    app, main = start(config)
+    check(zoom_of(settled_rect(main), 1) == 1.5, "the next start is at 150 %", client_rect(main))
+    stop(app)
+    app, main = start(config, "--zoom", "125", "--unknown-option")
+    check(zoom_of(settled_rect(main), 1) == 1.25, "--zoom 125 starts at 125 %", client_rect(main))
+    stop(app)
+
+
+def full_screen():
+    """F11 shows the lesson on the whole screen at the largest step that fits,
+    centred; F11 and Esc come back to the window as it was."""
+    app, main = start(fresh(), "--zoom", "125")
+    before = settled_rect(main)
+    for leave in ("F11", "Escape"):
+        key("F11")
+        wait_for("full screen", lambda: "_NET_WM_STATE_FULLSCREEN" in {d.get_atom_name(a) for a in prop(main, "_NET_WM_STATE", Xatom.ATOM) or []}, 10)
+        rect = settled_rect(main)
+        g = root.get_geometry()
+        check(rect == (0, 0, g.width, g.height), "F11: the window covers the screen", rect)
+        # The lesson at 150 % (1194 x 783) in the middle: the rows above it
+        # are one colour, its tab row is not.
+        top = (g.height - scaled(FORM, 1.5)[1]) // 2
+        image = main.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
+        stride = len(image) // g.height
+
+        def row(y):
+            return image[y * stride:y * stride + g.width * 4]
+
+        above = row(top - 2)
+        check(len(set(above[i:i + 4] for i in range(0, len(above), 4))) == 1, "F11: nothing drawn above the lesson")
+        tabs = row(top + 2 + 14 * 3 // 2)
+        check(len(set(tabs[i:i + 4] for i in range(0, len(tabs), 4))) > 2, "F11: the lesson's tab row centred")
+        key(leave)
+        wait_for(f"{leave} to leave full screen", lambda: settled_rect(main)[2:] == before[2:], 10)
+        check(True, f"{leave}: back to the window at 125 %")
+        check_in_work_area(main, f"after {leave}")
+    stop(app)
+
+
+def mouse_and_keys():
+    """At 150 % the keys and the mouse work as at 100 %: Ctrl+Tab to the
+    comparator page, a click where the bias button is drawn opens the dialog,
+    Esc closes it, Ctrl+Tab to the last tab ("Quitter") ends the program."""
+    app, main = start(fresh(), "--zoom=150")
+    ratio = 1.5
+    at = lambda p: (round(p[0] * ratio), round(p[1] * ratio))
+    key("ctrl+Tab")  # to the comparator page
+    key("ctrl+Tab")
+    time.sleep(0.3)
+    xdotool("mousemove", "--window", main.id, *at(SHADOW_BUTTON), "click", 1)
+    dlg = wait_for("the bias dialog", lambda: managed_window(DIALOG_TITLE[:20]), 10)
+    hints = dlg.get_wm_normal_hints()
+    check((hints.min_width, hints.min_height) == (hints.max_width, hints.max_height) == scaled(DIALOG, ratio),
+          "the dialog is fixed at 150 % of its size", (hints.min_width, hints.min_height, hints.max_width, hints.max_height))
+    check(settled_rect(dlg)[2:] == scaled(DIALOG, ratio), "the dialog is drawn at 150 %", client_rect(dlg))
+    check_in_work_area(dlg, "the dialog at 150 %")
+    key("Escape")
+    wait_for("Esc to close the dialog", lambda: managed_window(DIALOG_TITLE[:20]) is None, 10)
+    for _ in range(3):  # from the comparator page to "Quitter"
+        key("ctrl+Tab")
+    try:
+        code = app.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        app.kill()
+        code = None
+    check(code == 0, "Ctrl+Tab to \"Quitter\" ends the program with status 0", code)
+
+
+for part in (scale_two, every_zoom, remembered, full_screen, mouse_and_keys):
+    print(f"-- {part.__doc__.splitlines()[0]}", flush=True)
+    part()
+if failures:
+    print(f"{len(failures)} check(s) failed")
+    sys.exit(1)
+print("all checks passed")
