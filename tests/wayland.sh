@@ -2,11 +2,14 @@
 # The real program on Wayland: a headless weston, Qt's Wayland platform. The
 # program must come up, show its main window, stay up, and give the
 # compositor the menu entry's name as its app id; the compositor's own
-# protocol log (WAYLAND_DEBUG=server) says what it received.
-#   wayland.sh BINARY DESKTOP_FILE
+# protocol log (WAYLAND_DEBUG=server) says what it received. Then the bias
+# dialog, opened by DIALOG_CHECK (tst_wayland_dialog) on the same weston,
+# must reach the compositor with the main window as its parent.
+#   wayland.sh BINARY DESKTOP_FILE DIALOG_CHECK
 set -u
 BINARY=$1
 ENTRY=$(basename "$2" .desktop)
+DIALOG_CHECK=$3
 fail() { echo "FAIL: $*"; exit 1; }
 command -v weston >/dev/null || fail "weston is not installed (scripts/install-deps)"
 QT_PLUGINS=$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -n 1)
@@ -46,3 +49,18 @@ ids=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$LOG" | sed 's/.*set_a
 echo "app id(s) seen by weston: ${ids:-none}"
 [ "$ids" = "$ENTRY" ] || fail "the app id is not the menu entry's name $ENTRY"
 echo "ok: up on Wayland with app id $ENTRY"
+
+# The dialog: its toplevel's parent is the toplevel titled Veltrano of the
+# same client, told before the dialog's first commit.
+kill $APP 2>/dev/null; wait $APP 2>/dev/null; APP=""
+seen=$(wc -l <"$LOG")
+env -u DISPLAY XDG_RUNTIME_DIR="$RUNTIME" WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland LC_ALL=fr_FR.UTF-8 \
+  "$DIALOG_CHECK" >"$RUNTIME/dialog.log" 2>&1 || { cat "$RUNTIME/dialog.log"; fail "the dialog check failed on Wayland"; }
+tail -n +$((seen + 1)) "$LOG" >"$RUNTIME/dialog-protocol.log"
+LOG=$RUNTIME/dialog-protocol.log
+main=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Veltrano")' "$LOG" | tail -n 1 | sed 's/\.set_title.*//')
+dialog=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Modification de la tension de polarisation")' "$LOG" | tail -n 1 \
+  | sed 's/\.set_title.*//')
+[ -n "$main" ] && [ -n "$dialog" ] || { tail -n 50 "$LOG"; fail "weston saw no main window and dialog titles"; }
+grep -q "$dialog\.set_parent($main)" "$LOG" || { grep "$dialog" "$LOG" | head; fail "the dialog's parent was not given to weston"; }
+echo "ok: weston was told the dialog ($dialog) belongs to the main window ($main)"

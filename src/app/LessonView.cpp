@@ -214,6 +214,10 @@ void LessonView::show(int percent)
         keepInWorkArea(m_window);
     }
     m_applying = false;
+    // The dialog, when up, grew where it stands: it is kept on the screen too.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != m_window && w->isVisible())
+            keepInWorkArea(w);
     // What screen readers are told of where the controls stand.
     for (QWidget *w : QApplication::topLevelWidgets()) {
         QAccessibleEvent moved(w, QAccessible::LocationChanged);
