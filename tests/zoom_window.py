@@ -99,9 +99,11 @@ def scaled(size, ratio):
 
 
 def zoom_of(rect, base):
-    """The step whose size the client rectangle has, else None."""
+    """The step whose size the client rectangle has (to the device pixel Qt
+    rounds to), else None."""
     for step in STEPS:
-        if (rect[2], rect[3]) == scaled(FORM, base * step):
+        w, h = (v * base * step for v in FORM)
+        if abs(rect[2] - w) < 1 and abs(rect[3] - h) < 1:
             return step
     return None
 

@@ -196,23 +196,28 @@ bool LessonView::readable(int percent, const QScreen *screen) const
 }
 
 // Draws the program at |percent|. The window keeps its centre on the screen
-// (in device pixels, which the zoom leaves alone) and stays in the work area.
+// (in device pixels, which the zoom leaves alone) and stays in the work
+// area: it is moved to its new place before it grows, since a window
+// manager cuts a window that grows past the screen's edge down to fit.
 void LessonView::show(int percent)
 {
     m_shown = percent;
     if (qFuzzyCompare(ScreenZoom::zoom(), factorOf(percent)))
         return;
-    const bool placed = m_window->isVisible() && !m_fullScreen && !m_window->isMaximized();
     const QScreen *screen = screenOf(m_window);
-    const QPoint centre = screen ? QHighDpi::toNativePixels(m_window->geometry().center(), screen) : QPoint();
+    const bool placed = screen && m_window->isVisible() && !m_fullScreen && !m_window->isMaximized();
+    if (placed) {
+        const QMargins frame = frameInDevicePixels(m_window);
+        QRect next(QPoint(), devicePixels(m_window->size(), ScreenZoom::desktopRatio(screen) * factorOf(percent)));
+        next.moveCenter(QHighDpi::toNativePixels(m_window->geometry(), screen).center());
+        const QRect area = QHighDpi::toNativePixels(screen->availableGeometry(), screen);
+        next = keptInside(next.marginsAdded(frame), area).marginsRemoved(frame);
+        m_window->setGeometry(QRect(QHighDpi::fromNativePixels(next.topLeft(), screen), m_window->size()));
+    }
     m_applying = true;
     ScreenZoom::setZoom(factorOf(percent));
-    if (placed && screen) {
-        QRect r = m_window->geometry();
-        r.moveCenter(QHighDpi::fromNativePixels(centre, screen));
-        m_window->move(r.topLeft());
+    if (placed)
         keepInWorkArea(m_window);
-    }
     m_applying = false;
     // The dialog, when up, grew where it stands: it is kept on the screen too.
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -38,7 +38,7 @@ void zoomScreen(QScreen *screen)
 // pixels it shrank or grew: it is given its form size again (a full-screen or
 // maximised one keeps the screen's, its form size follows), its size limits
 // are given again in the new device pixels, and its backing store is
-// dropped so that it is made again at the new ratio.
+// made again at the new ratio.
 void redraw(QWidget *widget)
 {
     QWindow *window = widget->windowHandle();
@@ -49,12 +49,15 @@ void redraw(QWidget *widget)
     window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     window->setMinimumSize(least);
     window->setMaximumSize(most);
-    if (widget->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
+    if (widget->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) {
         widget->setGeometry(window->geometry());
-    else
+    } else {
         window->resize(widget->size());
+        // Its place, unmoved on the screen, has other numbers in form pixels.
+        widget->setGeometry(QRect(window->geometry().topLeft(), widget->size()));
+    }
     if (QBackingStore *store = widget->backingStore())
-        store->resize(QSize());
+        store->resize(widget->size());
     widget->update();
 }
 

@@ -5,6 +5,7 @@
 #include "FontTable.h"
 #include "LessonView.h"
 #include "ValueText.h"
+#include "X11Frame.h"
 
 #include <QFont>
 #include <QIcon>
@@ -35,6 +36,7 @@ TApplication::TApplication(int &argc, char **argv)
     ValueText::readRegionalSettings();
     setWindowIcon(programIcon());
     Accessibility::install();
+    X11Frame::keepOnePixelSizeSteps();
 }
 
 TApplication::~TApplication()

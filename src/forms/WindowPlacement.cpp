@@ -39,7 +39,7 @@ static QMargins frameOf(QWidget *window)
 static void placeFramed(QWidget *window, const QMargins &frame, QPoint framedTopLeft)
 {
     // The client area's place: the window manager draws the frame round it.
-    window->move(framedTopLeft + QPoint(frame.left(), frame.top()));
+    window->setGeometry(QRect(framedTopLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 void centreOnScreen(QWidget *window)
@@ -54,14 +54,8 @@ void centreOnScreen(QWidget *window)
     keepInWorkArea(window);
 }
 
-void keepInWorkArea(QWidget *window)
+QRect keptInside(QRect framed, const QRect &area)
 {
-    const QScreen *screen = screenOf(window);
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = frameOf(window);
-    QRect framed = window->geometry().marginsAdded(frame);
     // Right and bottom first, then left and top: a window larger than the
     // area ends with its title bar in it.
     if (framed.right() > area.right())
@@ -72,5 +66,15 @@ void keepInWorkArea(QWidget *window)
         framed.moveLeft(area.left());
     if (framed.top() < area.top())
         framed.moveTop(area.top());
+    return framed;
+}
+
+void keepInWorkArea(QWidget *window)
+{
+    const QScreen *screen = screenOf(window);
+    if (!screen)
+        return;
+    const QMargins frame = frameOf(window);
+    const QRect framed = keptInside(window->geometry().marginsAdded(frame), screen->availableGeometry());
     placeFramed(window, frame, framed.topLeft());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 
 class QScreen;
 class QWidget;
@@ -13,6 +14,10 @@ void centreOnScreen(QWidget *window);
 // of its screen, as little as it takes; a window larger than that area has
 // its top-left corner, and so its title bar, inside it.
 void keepInWorkArea(QWidget *window);
+
+// |framed| moved as little as it takes inside |area|; one larger than the
+// area has its top-left corner in it.
+QRect keptInside(QRect framed, const QRect &area);
 
 // The frame the window manager draws or will draw round |window|, in device
 // pixels: a window manager draws it at its own size, whatever the program's

@@ -1,5 +1,7 @@
 #include "X11Frame.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -90,7 +92,65 @@ void setText(xcb_connection_t *c, xcb_window_t window, const char *name, const Q
                         text.constData());
 }
 
+// The size hints (WM_NORMAL_HINTS): 18 words, of which these matter here.
+enum SizeHintsWord { Flags = 0, Width = 3, Height = 4, WidthStep = 9, HeightStep = 10, SizeHintsWords = 18 };
+enum : uint32_t { UserSize = 1 << 0, ProgramSize = 1 << 3, ResizeSteps = 1 << 6 };
+
+// Under a display scale or zoom Qt asks the window manager to size a window
+// in steps of one form pixel, rounded to whole device pixels: 2 at 150 %,
+// and the window manager then cuts a window of 783 device pixels to 782, a
+// form pixel less, which the next zoom makes smaller again. Each time Qt
+// writes the hints of one of the program's windows, the step goes back to one
+// device pixel and the window is given again the size Qt asked for.
+class OnePixelSteps : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (change->atom == XCB_ATOM_WM_NORMAL_HINTS && change->state == XCB_PROPERTY_NEW_VALUE)
+            stepByOnePixel(change->window);
+        return false;
+    }
+
+private:
+    static void stepByOnePixel(xcb_window_t window)
+    {
+        xcb_connection_t *c = connection();
+        if (!c)
+            return;
+        std::vector<uint32_t> hints = property(c, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+        if (hints.size() < SizeHintsWords || !(hints[Flags] & ResizeSteps)
+            || (hints[WidthStep] <= 1 && hints[HeightStep] <= 1))
+            return;
+        hints[WidthStep] = hints[HeightStep] = 1;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                            uint32_t(hints.size()), hints.data());
+        if (hints[Flags] & (UserSize | ProgramSize) && hints[Width] > 0 && hints[Height] > 0) {
+            const uint32_t size[] = {hints[Width], hints[Height]};
+            xcb_configure_window(c, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+        }
+        xcb_flush(c);
+    }
+};
+
 }  // namespace
+
+void X11Frame::keepOnePixelSizeSteps()
+{
+    static OnePixelSteps filter;
+    static const bool installed = [] {
+        if (connection())
+            QCoreApplication::instance()->installNativeEventFilter(&filter);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void X11Frame::describe(QWidget *window, Kind kind)
 {
@@ -121,7 +181,12 @@ QMargins X11Frame::extents(QWidget *window)
     if (!root || !windowManagerSupports(c, root, "_NET_REQUEST_FRAME_EXTENTS"))
         return {};
 
+    // A window the window manager already framed carries its frame: asked
+    // again, a window manager may not answer for a mapped window, and the
+    // property deleted to wait for the answer would be lost.
     const xcb_atom_t frameExtents = atom(c, "_NET_FRAME_EXTENTS");
+    if (const std::vector<uint32_t> e = property(c, id, frameExtents, XCB_ATOM_CARDINAL); e.size() == 4)
+        return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
     xcb_delete_property(c, id, frameExtents);
     xcb_client_message_event_t request = {};
     request.response_type = XCB_CLIENT_MESSAGE;

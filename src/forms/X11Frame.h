@@ -20,9 +20,16 @@ enum class Kind {
 // leaves most window managers drawing every button.
 void describe(QWidget *window, Kind kind);
 
-// The frame (left, top, right, bottom) the window manager draws or will
-// draw round |window|, asked of it before the window is mapped
-// (_NET_REQUEST_FRAME_EXTENTS); empty when no window manager answers.
+// Keeps the window manager sizing the program's windows by whole device
+// pixels under a display scale or zoom, where Qt asks for steps of one form
+// pixel rounded to device pixels (2 at 150 %) and the window manager then
+// cuts the window a form pixel short. Call once, after the display is open.
+void keepOnePixelSizeSteps();
+
+// The frame (left, top, right, bottom), in device pixels, the window manager
+// draws or will draw round |window|: as it wrote it on a framed window, else
+// asked of it before the window is mapped (_NET_REQUEST_FRAME_EXTENTS);
+// empty when no window manager answers.
 QMargins extents(QWidget *window);
 
 }  // namespace X11Frame

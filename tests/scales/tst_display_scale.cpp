@@ -26,23 +26,13 @@
 // the reference exactly. Failing pixels are painted red on a copy of the
 // picture written beside it.
 
+#include "ScaleCompare.h"
 #include "TApplication.h"
-#include "TLabel.h"
-#include "TPageControl.h"
-#include "TPanel.h"
-#include "TParamLabel.h"
-#include "TShape.h"
-#include "TStaticText.h"
-#include "TVrStrEdit.h"
-#include "TVrTrackBar.h"
 #include "TestKit.h"
 #include "UniteModifPolarisation.h"
 #include "UnitePrincipal.h"
 
-#include <QBackingStore>
 #include <QDir>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QWindow>
 
 #include <cmath>
