@@ -260,7 +260,8 @@ def mouse_and_keys():
     check(code == 0, "Ctrl+Tab to \"Quitter\" ends the program with status 0", code)
 
 
-for part in (scale_two, every_zoom, remembered, full_screen, mouse_and_keys):
+PARTS = (scale_two, every_zoom, remembered, full_screen, mouse_and_keys)
+for part in [p for p in PARTS if len(sys.argv) < 3 or p.__name__ in sys.argv[2:]]:
     print(f"-- {part.__doc__.splitlines()[0]}", flush=True)
     part()
 if failures:

@@ -2,6 +2,7 @@
 
 #include "ScreenZoom.h"
 #include "WindowPlacement.h"
+#include "X11Frame.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -128,10 +129,12 @@ void LessonView::zoomReset() { ask(100); }
 
 void LessonView::toggleFullScreen()
 {
-    if (m_window->isFullScreen())
+    if (m_window->isFullScreen()) {
         m_window->showNormal();
-    else
+    } else {
+        X11Frame::describe(m_window, X11Frame::Kind::FullScreenAllowed);
         m_window->showFullScreen();
+    }
 }
 
 // A step the user asked for by the keys: shown only if it fits (in full
@@ -244,6 +247,7 @@ void LessonView::enterFullScreen()
 void LessonView::leaveFullScreen()
 {
     m_fullScreen = false;
+    X11Frame::describe(m_window, X11Frame::Kind::SizeableWithoutButtons);
     m_escape->setEnabled(false);
     if (m_lesson) {
         m_lesson->setMinimumSize(0, 0);

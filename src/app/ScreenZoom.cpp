@@ -45,19 +45,27 @@ void redraw(QWidget *widget)
     if (!window || !window->handle())
         return;
     const QSize least = window->minimumSize(), most = window->maximumSize();
-    window->setMinimumSize(QSize(0, 0));
-    window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    window->setMinimumSize(least);
-    window->setMaximumSize(most);
-    if (widget->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) {
+    if (!least.isEmpty() || most != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+        window->setMinimumSize(QSize(0, 0));
+        window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        window->setMinimumSize(least);
+        window->setMaximumSize(most);
+    }
+    if (widget->windowState() & Qt::WindowFullScreen) {
+        // The window manager gives it the screen: once it has, the screen in
+        // form pixels is the window's new size; until then, its answer will be.
+        if (window->screen() && window->geometry() == window->screen()->geometry())
+            widget->setGeometry(window->geometry());
+    } else if (widget->windowState() & Qt::WindowMaximized) {
         widget->setGeometry(window->geometry());
     } else {
         window->resize(widget->size());
         // Its place, unmoved on the screen, has other numbers in form pixels.
         widget->setGeometry(QRect(window->geometry().topLeft(), widget->size()));
     }
+    // (One pixel, not none: an empty store asks X for an image of 65535 x 65535.)
     if (QBackingStore *store = widget->backingStore())
-        store->resize(widget->size());
+        store->resize(QSize(1, 1));
     widget->update();
 }
 

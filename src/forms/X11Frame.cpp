@@ -64,7 +64,7 @@ bool windowManagerSupports(xcb_connection_t *c, xcb_window_t root, const char *r
 struct MotifHints
 {
     enum : uint32_t { Functions = 1 << 0, Decorations = 1 << 1 };
-    enum : uint32_t { Resize = 1 << 1, Move = 1 << 2, Close = 1 << 5 };
+    enum : uint32_t { Resize = 1 << 1, Move = 1 << 2, Maximize = 1 << 4, Close = 1 << 5 };
     enum : uint32_t { Border = 1 << 1, ResizeHandles = 1 << 2, Title = 1 << 3 };
     uint32_t flags = Functions | Decorations;
     uint32_t functions;
@@ -76,9 +76,12 @@ struct MotifHints
 MotifHints hintsFor(X11Frame::Kind kind)
 {
     MotifHints hints;
-    if (kind == X11Frame::Kind::SizeableWithoutButtons) {
+    if (kind != X11Frame::Kind::FixedDialog) {
         hints.functions = MotifHints::Move | MotifHints::Resize;
         hints.decorations = MotifHints::Border | MotifHints::ResizeHandles | MotifHints::Title;
+        // Window managers show full screen only a window they may maximise.
+        if (kind == X11Frame::Kind::FullScreenAllowed)
+            hints.functions |= MotifHints::Maximize;
     } else {
         hints.functions = MotifHints::Move | MotifHints::Close;
         hints.decorations = MotifHints::Border | MotifHints::Title;

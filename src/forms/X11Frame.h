@@ -12,6 +12,7 @@ namespace X11Frame {
 enum class Kind {
     SizeableWithoutButtons,  // a title and a sizeable border, no button on the title bar
     FixedDialog,             // a title and a fixed border, the close box only
+    FullScreenAllowed,       // as SizeableWithoutButtons, and the window manager may show it full screen
 };
 
 // Writes the Motif hints for |kind| and the name of the program's menu

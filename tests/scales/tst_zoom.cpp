@@ -119,7 +119,7 @@ void TestZoom::everyStepEveryPage_data()
     QTest::addColumn<int>("subject");
     for (int step : LessonView::steps())
         for (int i = 0; i < int(std::size(kSubjects)); ++i)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %% %2").arg(step).arg(QLatin1String(kSubjects[i].name))))
+            QTest::newRow(qPrintable(QStringLiteral("%1 % %2").arg(step).arg(QLatin1String(kSubjects[i].name))))
                 << step << i;
 }
 
@@ -144,6 +144,8 @@ void TestZoom::everyStepEveryPage()
     const Subject &s = kSubjects[subject];
     QWidget *window = showSubject(m_form.get(), m_dialog.get(), s);
     QVERIFY(qFuzzyCompare(window->windowHandle()->devicePixelRatio(), ratio));
+    // The zoom's repaint comes with the window's next update request.
+    QVERIFY(QTest::qWaitFor([&] { return storeImage(window) && storeImage(window)->devicePixelRatio() == ratio; }));
     const QImage worked = capture(window);
     QVERIFY(!worked.isNull());
     const QSize device(int(std::ceil(window->width() * ratio - 1e-6)), int(std::ceil(window->height() * ratio - 1e-6)));
