@@ -14,7 +14,11 @@ done
 n=${XVFB_BASE:-90}
 WM=""
 XVFB=""
-trap 'kill $WM $XVFB 2>/dev/null; wait $XVFB 2>/dev/null' EXIT
+# The program reads the user's settings (its zoom): each session starts
+# from none.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'kill $WM $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$XDG_CONFIG_HOME"' EXIT
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 for _ in $(seq 20); do
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done

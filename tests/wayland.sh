@@ -27,7 +27,7 @@ WESTON=$!
 for _ in $(seq 100); do [ -S "$RUNTIME/$SOCKET" ] && break; sleep 0.05; done
 [ -S "$RUNTIME/$SOCKET" ] || { cat "$LOG"; fail "weston did not open its socket"; }
 
-env -u DISPLAY XDG_RUNTIME_DIR="$RUNTIME" WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland "$BINARY" \
+env -u DISPLAY XDG_RUNTIME_DIR="$RUNTIME" XDG_CONFIG_HOME="$RUNTIME" WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland "$BINARY" \
   >"$RUNTIME/app.log" 2>&1 &
 APP=$!
 # Up once the compositor has seen the main window's first frame: its title
@@ -54,7 +54,7 @@ echo "ok: up on Wayland with app id $ENTRY"
 # same client, told before the dialog's first commit.
 kill $APP 2>/dev/null; wait $APP 2>/dev/null; APP=""
 seen=$(wc -l <"$LOG")
-env -u DISPLAY XDG_RUNTIME_DIR="$RUNTIME" WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland LC_ALL=fr_FR.UTF-8 \
+env -u DISPLAY XDG_RUNTIME_DIR="$RUNTIME" XDG_CONFIG_HOME="$RUNTIME" WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland LC_ALL=fr_FR.UTF-8 \
   "$DIALOG_CHECK" >"$RUNTIME/dialog.log" 2>&1 || { cat "$RUNTIME/dialog.log"; fail "the dialog check failed on Wayland"; }
 tail -n +$((seen + 1)) "$LOG" >"$RUNTIME/dialog-protocol.log"
 LOG=$RUNTIME/dialog-protocol.log

@@ -134,7 +134,7 @@ def check_in_work_area(window, what):
 
 
 def fresh():
-    return tempfile.mkdtemp(prefix="veltrano-zoom-")
+    return tempfile.mkdtemp(prefix="veltrano-zoom-", dir=os.environ.get("XDG_CONFIG_HOME"))
 
 
 def scale_two():
