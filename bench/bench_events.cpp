@@ -236,6 +236,18 @@ int main(int argc, char *argv[])
     }
     std::printf("slider event: worst median %.1f us (goal <= 200 us) %s; at 200 %% zoom %.1f us\n", worst,
                 worst <= 200 ? "met" : "MISSED", worstZoomed);
+    // A zoom step: Qt's factor changed on the screen, the windows resized and
+    // the main window painted again whole.
+    std::vector<double> steps;
+    FicheCAN->PageControl1->setActivePageIndex(4);
+    for (int i = 0; i < 20; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        ScreenZoom::setZoom(i % 2 ? 1.0 : 1.5);
+        FicheCAN->repaint();  // the whole window, at once
+        settle();
+        steps.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 1e6);
+    }
+    std::printf("zoom step 100 <-> 150 %% (Montage complet): median %.1f us\n", median(steps));
     std::printf("repaint economy: %d needless repaints over %zu events (goal 0) %s\n", needless, all.size(),
                 needless == 0 ? "met" : "MISSED");
     return 0;
