@@ -145,7 +145,8 @@ void TestZoom::everyStepEveryPage()
     QWidget *window = showSubject(m_form.get(), m_dialog.get(), s);
     QVERIFY(qFuzzyCompare(window->windowHandle()->devicePixelRatio(), ratio));
     // The zoom's repaint comes with the window's next update request.
-    QVERIFY(QTest::qWaitFor([&] { return storeImage(window) && qFuzzyCompare(storeImage(window)->devicePixelRatio(), ratio); }));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return storeImage(window) && qFuzzyCompare(storeImage(window)->devicePixelRatio(), ratio); }));
     const QImage worked = capture(window);
     QVERIFY(!worked.isNull());
     const QSize device(int(std::ceil(window->width() * ratio - 1e-6)), int(std::ceil(window->height() * ratio - 1e-6)));
