@@ -37,6 +37,7 @@ private slots:
     void everyStepEveryPage_data();
     void everyStepEveryPage();
     void chosenZoomRemembered();
+    void anotherScreen();
 
 private:
     int reach(int percent);
@@ -182,6 +183,46 @@ void TestZoom::chosenZoomRemembered()
     QCOMPARE(LessonView::rememberedZoom(), 175);
     QCOMPARE(reach(100), 100);
     QCOMPARE(LessonView::rememberedZoom(), 100);
+}
+
+// Moved to a screen too small for the zoom asked, the window is drawn at the
+// largest step that fits it, inside it; back on the large screen, at the zoom
+// asked again.
+void TestZoom::anotherScreen()
+{
+    QScreen *large = QGuiApplication::primaryScreen();
+    QScreen *small = nullptr;
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen != large)
+            small = screen;
+    QVERIFY2(small, "the offscreen configuration must give a second screen");
+    const QSize room = small->geometry().size() * small->devicePixelRatio();  // device pixels
+    int fitting = 0;
+    for (int step : LessonView::steps()) {
+        const double ratio = m_scale * factorOf(step);
+        if (ratio >= 1 - 1e-6 && std::ceil(796 * ratio - 1e-6) <= room.width()
+            && std::ceil(522 * ratio - 1e-6) <= room.height())
+            fitting = step;
+    }
+    QVERIFY(fitting > 0 && fitting < 200);
+
+    QCOMPARE(reach(200), 200);
+    m_form->move(small->geometry().topLeft() + QPoint(20, 20));
+    QTRY_COMPARE(m_form->screen(), small);
+    QTRY_COMPARE(m_view->shownZoom(), fitting);
+    QCOMPARE(m_view->askedZoom(), 200);
+    QVERIFY(qFuzzyCompare(m_form->windowHandle()->devicePixelRatio(), m_scale * factorOf(fitting)));
+    QVERIFY2(small->availableGeometry().contains(m_form->geometry()),
+             qPrintable(QStringLiteral("window at %1,%2 %3 x %4")
+                            .arg(m_form->x())
+                            .arg(m_form->y())
+                            .arg(m_form->width())
+                            .arg(m_form->height())));
+
+    m_form->move(large->geometry().topLeft() + QPoint(20, 20));
+    QTRY_COMPARE(m_form->screen(), large);
+    QTRY_COMPARE(m_view->shownZoom(), 200);
+    QCOMPARE(reach(100), 100);
 }
 
 VELTRANO_TEST_MAIN(TestZoom)
