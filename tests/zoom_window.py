@@ -181,6 +181,12 @@ def every_zoom():
     key("ctrl+0")
     time.sleep(0.3)
     check(zoom_of(settled_rect(main), 1) == 1.0, "Ctrl+0: back to 100 %")
+    key("ctrl+KP_Add")
+    time.sleep(0.3)
+    check(zoom_of(settled_rect(main), 1) == 1.25, "Ctrl and the keypad's + zoom in")
+    key("ctrl+KP_Subtract")
+    time.sleep(0.3)
+    check(zoom_of(settled_rect(main), 1) == 1.0, "Ctrl and the keypad's - zoom out")
     stop(app)
 
 
