@@ -47,7 +47,7 @@ bench: configure
 
 # The monkey test's long run: a million random input events.
 soak: build
-	cd $(BUILD) && VELTRANO_MONKEY_EVENTS=1000000 QTEST_FUNCTION_TIMEOUT=86400000 QT_QPA_PLATFORM=offscreen ./tests/tst_monkey
+	cd $(BUILD) && VELTRANO_MONKEY_EVENTS=1000000 QTEST_FUNCTION_TIMEOUT=86400000 QT_QPA_PLATFORM=offscreen ./tests/unit/tst_monkey
 
 # Every test, the monkey included, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails the run.

@@ -8,7 +8,7 @@ BINARY="$1"
 LOCALE=fr_FR.UTF-8
 locale -a | grep -qx "fr_FR.utf8" || { echo "the locale $LOCALE is not installed: run scripts/install-deps"; exit 1; }
 command -v xclip >/dev/null || { echo "xclip is not installed: run scripts/install-deps"; exit 1; }
-XVFB_BASE=50 . "$(dirname "$0")/../scripts/xvfb-session.sh"
+XVFB_BASE=50 . "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
 env -u LANG -u LANGUAGE -u LC_NUMERIC LC_ALL=$LOCALE "$BINARY" &
 APP=$!

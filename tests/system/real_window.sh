@@ -5,7 +5,7 @@
 set -u
 XVFB_WM=${3:-openbox}
 [ "$XVFB_WM" = icewm ] && XVFB_BASE=120 || XVFB_BASE=90
-XVFB_BASE=$XVFB_BASE XVFB_WM=$XVFB_WM . "$(dirname "$0")/../scripts/xvfb-session.sh"
+XVFB_BASE=$XVFB_BASE XVFB_WM=$XVFB_WM . "$(dirname "$0")/../../scripts/xvfb-session.sh"
 # The Debian interpreter, which has the Xlib package (python3-xlib).
 /usr/bin/python3 -c 'import Xlib' 2>/dev/null \
   || { echo "FAIL: /usr/bin/python3 cannot import Xlib (python3-xlib, scripts/install-deps)"; exit 1; }
