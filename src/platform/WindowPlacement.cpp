@@ -2,6 +2,7 @@
 
 #include "X11Frame.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -18,14 +19,32 @@ static QMargins frameOf(QWidget *window)
             frame.bottom() - client.bottom()};
 }
 
+// The client area's place for |frame| round it centred in |screen|'s
+// available area: the window manager draws the frame round the client area.
+static QRect centred(const QWidget *window, const QScreen *screen, QMargins frame)
+{
+    QRect target(QPoint(), window->size().grownBy(frame));
+    target.moveCenter(screen->availableGeometry().center());
+    return QRect(target.topLeft() + QPoint(frame.left(), frame.top()), window->size());
+}
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QMargins frame = frameOf(window);
-    QRect target(QPoint(), window->size().grownBy(frame));
-    target.moveCenter(screen->availableGeometry().center());
-    // The client area's place: the window manager draws the frame round it.
-    window->setGeometry(QRect(target.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+    window->setGeometry(centred(window, screen, frame));
+    if (!frame.isNull())
+        return;
+    // The window manager has not told its frame yet: the window shows now,
+    // and moves by half the frame when the answer comes, if it comes at
+    // once. A late answer leaves the window where it is: by then the user
+    // may have moved it.
+    const QDeadlineTimer deadline(500);
+    X11Frame::whenExtentsKnown(window, [window, deadline](QMargins answer) {
+        const QScreen *now = window->screen();
+        if (!answer.isNull() && now && !deadline.hasExpired())
+            window->setGeometry(centred(window, now, answer));
+    });
 }

@@ -150,13 +150,23 @@ def ends_at_once_with_zero(app, how):
 
 
 def check_centred(window, what):
-    left, right, top, bottom = prop(window, "_NET_FRAME_EXTENTS")
-    x, y, w, h = client_rect(window)
-    frame = (x - left, y - top, w + left + right, h + top + bottom)
+    """The frame centred in the work area, at once or as soon as the program
+    has heard the window manager's answer about the frame."""
     area = prop(root, "_NET_WORKAREA")[:4]
-    off = (frame[0] + frame[2] / 2 - (area[0] + area[2] / 2), frame[1] + frame[3] / 2 - (area[1] + area[3] / 2))
-    check(abs(off[0]) <= 1 and abs(off[1]) <= 1,
-          f"{what}: its frame is centred in the work area {area}", f"frame {frame}, off by {off}")
+
+    def placement():
+        left, right, top, bottom = prop(window, "_NET_FRAME_EXTENTS")
+        x, y, w, h = client_rect(window)
+        frame = (x - left, y - top, w + left + right, h + top + bottom)
+        return frame, (frame[0] + frame[2] / 2 - (area[0] + area[2] / 2), frame[1] + frame[3] / 2 - (area[1] + area[3] / 2))
+
+    def centred():
+        off = placement()[1]
+        return abs(off[0]) <= 1 and abs(off[1]) <= 1
+
+    frame, off = placement()
+    check(eventually(centred, 2.0), f"{what}: its frame is centred in the work area {area}",
+          f"frame {frame}, off by {off}")
 
 
 def settled_picture(window):
