@@ -80,8 +80,9 @@ def program(command, name="Veltrano", env=None):
 
 
 def find(node, name, role=None):
-    """The first node under |node| named |name| (and of |role|), or None."""
-    if node.get_name() == name and (role is None or node.get_role_name() == role):
+    """The first node under |node| named |name| (any name for None) and of
+    |role| (any role for None), or None."""
+    if (name is None or node.get_name() == name) and (role is None or node.get_role_name() == role):
         return node
     for i in range(node.get_child_count()):
         hit = find(node.get_child_at_index(i), name, role)
