@@ -132,7 +132,7 @@ void LessonView::toggleFullScreen()
     if (m_window->isFullScreen()) {
         m_window->showNormal();
     } else {
-        X11Frame::describe(m_window, X11Frame::Kind::FullScreenAllowed);
+        X11Frame::allowFullScreen(m_window, true);
         m_window->showFullScreen();
     }
 }
@@ -247,7 +247,7 @@ void LessonView::enterFullScreen()
 void LessonView::leaveFullScreen()
 {
     m_fullScreen = false;
-    X11Frame::describe(m_window, X11Frame::Kind::SizeableWithoutButtons);
+    X11Frame::allowFullScreen(m_window, false);
     m_escape->setEnabled(false);
     if (m_lesson) {
         m_lesson->setMinimumSize(0, 0);
