@@ -220,16 +220,25 @@ def full_screen():
         # The lesson at 150 % (1194 x 783) in the middle: the rows above it
         # are one colour, its tab row is not.
         top = (g.height - scaled(FORM, 1.5)[1]) // 2
-        image = main.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
-        stride = len(image) // g.height
+        def rows():
+            image = main.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
+            stride = len(image) // g.height
 
-        def row(y):
-            return image[y * stride:y * stride + g.width * 4]
+            def colours(y):
+                row = image[y * stride:y * stride + g.width * 4]
+                return len(set(row[i:i + 4] for i in range(0, len(row), 4)))
 
-        above = row(top - 2)
-        check(len(set(above[i:i + 4] for i in range(0, len(above), 4))) == 1, "F11: nothing drawn above the lesson")
-        tabs = row(top + 2 + 14 * 3 // 2)
-        check(len(set(tabs[i:i + 4] for i in range(0, len(tabs), 4))) > 2, "F11: the lesson's tab row centred")
+            return colours(top - 2), colours(top + 2 + 14 * 3 // 2)
+
+        # Once painted at its new size: the rows above the lesson are one
+        # colour, its tab row is not.
+        deadline = time.monotonic() + 5
+        above, tabs = rows()
+        while (above != 1 or tabs <= 2) and time.monotonic() < deadline:
+            time.sleep(0.1)
+            above, tabs = rows()
+        check(above == 1, "F11: nothing drawn above the lesson", above)
+        check(tabs > 2, "F11: the lesson's tab row centred", tabs)
         key(leave)
         wait_for(f"{leave} to leave full screen", lambda: settled_rect(main)[2:] == before[2:], 10)
         check(True, f"{leave}: back to the window at 125 %")
