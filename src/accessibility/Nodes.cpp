@@ -1,6 +1,6 @@
 #include "Nodes.h"
 
-#include "Accessibility.h"
+#include "Marks.h"
 
 #include "LogicLevel.h"
 #include "ParamMarkup.h"
@@ -64,7 +64,7 @@ int position(const TVrTrackBar *slider, double value) { return int(std::lround(v
 // The slider whose value |box| shows and moves, if any.
 TVrTrackBar *shownIn(const QWidget *box)
 {
-    return qobject_cast<TVrTrackBar *>(box->property(Accessibility::ShownSlider).value<QObject *>());
+    return qobject_cast<TVrTrackBar *>(box->property(Marks::ShownSlider).value<QObject *>());
 }
 
 }  // namespace SliderScale
@@ -73,7 +73,7 @@ TVrTrackBar *shownIn(const QWidget *box)
 // reader to tell beside the control.
 QStringList accessKeyOf(const QWidget *widget)
 {
-    const QString key = widget->property(Accessibility::AccessKey).toString();
+    const QString key = widget->property(Marks::AccessKey).toString();
     return key.isEmpty() ? QStringList() : QStringList{key};
 }
 
@@ -701,7 +701,7 @@ protected:
 
 private:
     TVrTrackBar *slider() const { return static_cast<TVrTrackBar *>(widget()); }
-    QString accessKey() const { return widget()->property(Accessibility::AccessKey).toString(); }
+    QString accessKey() const { return widget()->property(Marks::AccessKey).toString(); }
     QStringList keys() const { return accessKeyOf(widget()); }
 };
 

@@ -131,26 +131,30 @@ def shown(window):
         return False
 
 
-def tab_row(program):
-    """Where the tabs are on the screen (x, y, width, height): the band of
-    the page control above its shown page, both as the program reports them."""
+def tab_list(program):
+    """The page control's row of tabs as the program reports it: the one
+    page tab list, one page tab a page, each tab where it is drawn."""
     control = places.wait_for_node(program, None, "page tab list")
-    pages = [control.get_child_at_index(i) for i in range(control.get_child_count())]
-    shown_pages = [p for p in pages if places.selected(p)]
-    if not shown_pages:
+    tabs = [control.get_child_at_index(i) for i in range(control.get_child_count())]
+    if not any(places.selected(t) for t in tabs):
         raise SystemExit("FAIL: no page of the page control is selected")
-    x, y, w, _ = places.rect(control)
-    top = places.rect(shown_pages[0])[1]
-    if top <= y:
-        raise SystemExit(f"FAIL: the shown page's top {top} is not below the page control's {y}")
-    return x, y, w, top - y
+    return control, tabs
+
+
+def tab_row(program):
+    """Where the tabs are on the screen (x, y, width, height)."""
+    control, tabs = tab_list(program)
+    x, y, w, h = places.rect(control)
+    first = places.rect(tabs[0])
+    if not (y <= first[1] and first[1] + first[3] <= y + h):
+        raise SystemExit(f"FAIL: the first tab {first} lies outside the tab row {(x, y, w, h)}")
+    return x, y, w, h
 
 
 def first_tab(program):
-    """A point of the first tab: the row's left end, a square of the row's
-    height (a tab is wider than the row is high)."""
-    x, y, _, h = tab_row(program)
-    return x + h // 2, y + h // 2
+    """The middle of the first tab, where the program says it is drawn."""
+    _, tabs = tab_list(program)
+    return places.centre(tabs[0])
 
 
 def press_shadow_button(program):
