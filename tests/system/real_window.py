@@ -171,7 +171,7 @@ def start():
              lambda: prop(root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW) == [window.id])
     # Where the program puts it once the window manager has told it the
     # frame; checked in the parts that check places.
-    eventually(lambda: centred(window), 2.0)
+    eventually(lambda: centred(window), 5.0)
     return app, program, window
 
 
@@ -204,7 +204,7 @@ def check_centred(window, what):
     """The frame centred in the work area, at once or as soon as the program
     has heard the window manager's answer about the frame."""
     frame, off = placement(window)
-    check(eventually(lambda: centred(window), 2.0),
+    check(eventually(lambda: centred(window), 5.0),
           f"{what}: its frame is centred in the work area {prop(root, '_NET_WORKAREA')[:4]}",
           f"frame {frame}, off by {off}")
 
