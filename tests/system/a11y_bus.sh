@@ -1,7 +1,7 @@
 #!/bin/sh
 # The program as a screen-reader user meets it: the real binary in a private
 # X server, with a private session bus and the accessibility bus on it, read
-# and driven through AT-SPI by tests/a11y_bus.py. A missing piece of that
+# and driven through AT-SPI by tests/system/a11y_bus.py. A missing piece of that
 # desktop fails the check: it never passes without having looked.
 set -u
 BINARY="$1"

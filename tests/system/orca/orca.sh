@@ -2,7 +2,7 @@
 # The lessons as a blind student does them: the real program and the real
 # screen reader Orca, keyboard only, under the French regional settings, in a
 # private X server with a window manager, a session bus and the
-# accessibility bus. tests/orca/orca_lessons.py presses the keys and reads
+# accessibility bus. tests/system/orca/orca_lessons.py presses the keys and reads
 # what Orca says from its debug log, where it writes every utterance even
 # with no speech engine to hand it to. Anything missing fails the check.
 set -u

@@ -3,7 +3,7 @@ program while the real Orca runs, and what Orca says read back from its
 debug log. Each task of LESSONS lists the keys and the words Orca must say
 after them; a task fails with what Orca said instead.
 
-Run by tests/orca/orca.sh inside a private X server with openbox and a
+Run by tests/system/orca/orca.sh inside a private X server with openbox and a
 private session bus; WORK is its scratch folder.
 """
 import os
