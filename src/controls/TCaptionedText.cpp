@@ -46,9 +46,12 @@ void TCaptionedText::changeEvent(QEvent *event)
     TControl::changeEvent(event);
 }
 
+// An empty caption needs no room, and is not measured: a form sets the
+// captions last, and measuring nothing in a face whose size is still to come
+// would make Qt load that face at a size no control shows.
 void TCaptionedText::fitText()
 {
-    const QSize need = captionRoom();
+    const QSize need = m_caption.isEmpty() ? QSize(0, 0) : captionRoom();
     QRect r = geometry();
     const int given = r.width() - m_grown;
     const int grow = qMax(0, need.width() - given);

@@ -131,8 +131,8 @@ namespace {
 bool sameGrid(const QTransform &a, const QTransform &b)
 {
     const auto fraction = [](qreal v) { return v - std::floor(v); };
-    return a.m11() == b.m11() && a.m22() == b.m22() && a.m12() == 0 && a.m21() == 0 && b.m12() == 0
-           && b.m21() == 0 && fraction(a.dx()) == fraction(b.dx()) && fraction(a.dy()) == fraction(b.dy());
+    return a.m11() == b.m11() && a.m22() == b.m22() && a.m12() == 0 && a.m21() == 0 && b.m12() == 0 && b.m21() == 0
+           && fraction(a.dx()) == fraction(b.dx()) && fraction(a.dy()) == fraction(b.dy());
 }
 
 }  // namespace
