@@ -19,11 +19,18 @@ DecoderDisplay TFicheCAN::finalGroup() const
             VrE0E1E2f};
 }
 
-void TFicheCAN::Bit_off_final() { finalGroup().show(DecoderState::Off); }
-void TFicheCAN::BitD_on_final() { finalGroup().show(DecoderState::D); }
-void TFicheCAN::BitC_on_final() { finalGroup().show(DecoderState::C); }
-void TFicheCAN::BitB_on_final() { finalGroup().show(DecoderState::B); }
-void TFicheCAN::BitA_on_final() { finalGroup().show(DecoderState::A); }
+void TFicheCAN::Bit_off_final() { showFinal(DecoderState::Off); }
+void TFicheCAN::BitD_on_final() { showFinal(DecoderState::D); }
+void TFicheCAN::BitC_on_final() { showFinal(DecoderState::C); }
+void TFicheCAN::BitB_on_final() { showFinal(DecoderState::B); }
+void TFicheCAN::BitA_on_final() { showFinal(DecoderState::A); }
+
+// The state is kept too: it is the binary value N the graph records.
+void TFicheCAN::showFinal(DecoderState state)
+{
+    m_finalShown = state;
+    finalGroup().show(state);
+}
 
 // The order matters: a lower input range may clamp the input, and the return
 // to 0 moves it again; both run the input handler right here, still with the
@@ -43,6 +50,7 @@ void TFicheCAN::TrackVRefChange(QObject *)
     Vc->setText(ValueText::realVolts(TensionC));
     TensionD = TensionRef / 10.0;
     Vd->setText(ValueText::realVolts(TensionD));
+    resetTransferPoints();
 }
 
 // U and the thresholds are whole tenths divided by 10 the same way, so U
@@ -61,4 +69,5 @@ void TFicheCAN::VrTrackUChange(QObject *)
         BitB_on_final();
     else
         BitA_on_final();
+    noteTransferPoint();
 }
