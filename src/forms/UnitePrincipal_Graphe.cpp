@@ -21,9 +21,10 @@ void TFicheCAN::connectGraphe()
     BtnGraphe->setAutoDefault(false);
     connect(BtnGraphe, &TBitBtn::Click, this, &TFicheCAN::BtnGrapheClick);
 
+    // Also heard while the graph window is active, which it then closes.
     auto *toggle = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     connect(toggle, &QShortcut::activated, this, [this] {
-        if (PageControl1->activePageIndex() == PageControl1->indexOf(TabFin))
+        if (PageControl1->activePageIndex() == PageControl1->indexOf(TabFin) || (m_graphe && m_graphe->isVisible()))
             toggleGraphe();
     });
 }

@@ -43,8 +43,6 @@ GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
     auto *close = addButton(tr("&Fermer"), QKeySequence(Qt::Key_Escape));
     close->setObjectName(QStringLiteral("CloseButton"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto *again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    connect(again, &QShortcut::activated, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {ideal, clear, copy, save})
@@ -65,7 +63,7 @@ QPushButton *GraphWindow::addButton(const QString &text, const QKeySequence &key
     button->setAutoDefault(false);
     button->setToolTip(key.toString(QKeySequence::NativeText));
     auto *shortcut = new QShortcut(key, this);
-    connect(shortcut, &QShortcut::activated, button, &QPushButton::animateClick);
+    connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     return button;
 }
 

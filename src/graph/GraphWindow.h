@@ -11,7 +11,8 @@ class TransferPlot;
 // converter beside the page, a tool window that belongs to the main window
 // and leaves it free to work. Its buttons, each with a key: the ideal
 // staircase (I), clear the points (Suppr), copy (Ctrl+C), save as PNG or SVG
-// (Ctrl+S), close (Échap; Ctrl+G closes it too).
+// (Ctrl+S), close (Échap). Ctrl+G, the main window's key, closes it too:
+// Qt keeps the owner's keys working while one of its tool windows is active.
 class GraphWindow : public QWidget
 {
     Q_OBJECT
