@@ -28,9 +28,8 @@ void TransferPlot::pointMoved(TransferPoints::Point previous, bool added)
 {
     if (!isVisible())
         return;
-    const StaircasePicture picture(m_points, rect(), font());
-    update(picture.dotRect(previous).toAlignedRect());
-    update(picture.dotRect(m_points.current()).toAlignedRect());
+    update(picture().dotRect(previous).toAlignedRect());
+    update(picture().dotRect(m_points.current()).toAlignedRect());
     if (added && m_cursorRow >= 0 && m_points.rowOf(m_points.current().position) <= m_cursorRow)
         ++m_cursorRow;  // the cursor stays on its point
 }
@@ -52,17 +51,27 @@ void TransferPlot::setCursorRow(int row)
     emit cursorMoved(row);
 }
 
+// Measuring the axes' texts costs more than drawing a dot: the layout is
+// kept until the size or the font changes.
+const StaircasePicture &TransferPlot::picture()
+{
+    if (!m_picture || m_frameStale || m_frameKey.size != size())
+        m_picture.emplace(m_points, rect(), font());
+    return *m_picture;
+}
+
 void TransferPlot::makeFrame()
 {
     const FrameKey key{size(), devicePixelRatioF(), m_points.reference(), m_ideal, ValueText::decimalSeparator()};
     if (!m_frameStale && key == m_frameKey)
         return;
+    m_picture.emplace(m_points, rect(), font());
     m_frameKey = key;
     m_frameStale = false;
     m_frame = QPixmap(size() * key.ratio);
     m_frame.setDevicePixelRatio(key.ratio);
     QPainter painter(&m_frame);
-    StaircasePicture(m_points, rect(), font()).drawFrame(painter, m_ideal);
+    m_picture->drawFrame(painter, m_ideal);
 }
 
 void TransferPlot::paintEvent(QPaintEvent *event)
@@ -72,7 +81,7 @@ void TransferPlot::paintEvent(QPaintEvent *event)
     const QRect dirty = event->rect();
     painter.drawPixmap(dirty, m_frame,
                        QRectF(QPointF(dirty.topLeft()) * m_frameKey.ratio, QSizeF(dirty.size()) * m_frameKey.ratio));
-    const StaircasePicture picture(m_points, rect(), font());
+    const StaircasePicture &picture = *m_picture;
     picture.drawPoints(painter, dirty);
     if (!hasFocus())
         return;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "StaircasePicture.h"
 #include "TransferPoints.h"
 
 #include <QPixmap>
 #include <QWidget>
+
+#include <optional>
 
 // The transfer curve on the screen. It paints from the points it is given
 // and nothing else; the axes, thresholds and ideal staircase are kept in a
@@ -43,11 +46,13 @@ protected:
 
 private:
     void makeFrame();
+    const StaircasePicture &picture();
 
     const TransferPoints &m_points;
     bool m_ideal = false;
     int m_cursorRow = -1;
     QPixmap m_frame;
+    std::optional<StaircasePicture> m_picture;  // the layout for the frame's size and font
     struct FrameKey
     {
         QSize size;
