@@ -16,7 +16,7 @@ done
 /usr/bin/python3 -c 'import pyatspi' || { echo "FAIL: pyatspi is missing (package python3-pyatspi)"; exit 1; }
 locale -a 2>/dev/null | grep -qx 'fr_FR.utf8' || { echo "FAIL: the fr_FR.UTF-8 locale is not installed (scripts/install-deps)"; exit 1; }
 
-XVFB_BASE=140 XVFB_WM=openbox . "$HERE/../../scripts/xvfb-session.sh"
+XVFB_BASE=140 XVFB_WM=openbox . "$HERE/../../../scripts/xvfb-session.sh"
 WORK=$(mktemp -d)
 trap 'kill $WM $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
 # The mail link hands its target to xdg-open: a stand-in records it.
