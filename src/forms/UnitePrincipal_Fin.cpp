@@ -20,11 +20,18 @@ DecoderDisplay TFicheCAN::finalGroup() const
             VrE0E1E2f};
 }
 
-void TFicheCAN::Bit_off_final() { finalGroup().show(DecoderState::Off); }
-void TFicheCAN::BitD_on_final() { finalGroup().show(DecoderState::D); }
-void TFicheCAN::BitC_on_final() { finalGroup().show(DecoderState::C); }
-void TFicheCAN::BitB_on_final() { finalGroup().show(DecoderState::B); }
-void TFicheCAN::BitA_on_final() { finalGroup().show(DecoderState::A); }
+void TFicheCAN::Bit_off_final() { showFinal(DecoderState::Off); }
+void TFicheCAN::BitD_on_final() { showFinal(DecoderState::D); }
+void TFicheCAN::BitC_on_final() { showFinal(DecoderState::C); }
+void TFicheCAN::BitB_on_final() { showFinal(DecoderState::B); }
+void TFicheCAN::BitA_on_final() { showFinal(DecoderState::A); }
+
+// The state is kept too: it is the binary value N the graph records.
+void TFicheCAN::showFinal(DecoderState state)
+{
+    m_finalShown = state;
+    finalGroup().show(state);
+}
 
 // The order matters: a lower input range may clamp the input, and the return
 // to 0 moves it again; both run the input handler right here, still with the
@@ -45,6 +52,7 @@ void TFicheCAN::TrackVRefChange(QObject *)
     Vc->setText(ValueText::realVolts(TensionC));
     TensionD = thresholds.d;
     Vd->setText(ValueText::realVolts(TensionD));
+    resetTransferPoints();
 }
 
 // U is compared with the thresholds the page holds, which a reference
@@ -70,4 +78,5 @@ void TFicheCAN::VrTrackUChange(QObject *)
         BitA_on_final();
         break;
     }
+    noteTransferPoint();
 }
