@@ -522,15 +522,12 @@ public:
         return Node::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return SliderScale::value(slider(), slider()->position()); }
-    QVariant maximumValue() const override { return SliderScale::value(slider(), slider()->maxValue()); }
-    QVariant minimumValue() const override { return SliderScale::value(slider(), slider()->minValue()); }
-    QVariant minimumStepSize() const override { return SliderScale::value(slider(), 1); }
-    void setCurrentValue(const QVariant &value) override
-    {
-        if (canBeWorked())
-            slider()->setPosition(SliderScale::position(slider(), value.toDouble()));
-    }
+    // The value is the slider's own, as its node reads and sets it.
+    QVariant currentValue() const override { return sliderValue()->currentValue(); }
+    QVariant maximumValue() const override { return sliderValue()->maximumValue(); }
+    QVariant minimumValue() const override { return sliderValue()->minimumValue(); }
+    QVariant minimumStepSize() const override { return sliderValue()->minimumStepSize(); }
+    void setCurrentValue(const QVariant &value) override { sliderValue()->setCurrentValue(value); }
     QAccessible::State state() const override
     {
         QAccessible::State s = Node::state();
@@ -604,6 +601,7 @@ protected:
 private:
     TVrStrEdit *box() const { return static_cast<TVrStrEdit *>(widget()); }
     TVrTrackBar *slider() const { return SliderScale::shownIn(box()); }
+    QAccessibleValueInterface *sliderValue() const { return nodeOf(slider())->valueInterface(); }
     // A box that shows a slider's bare number ("10", in kilohms its caption
     // says) is read with the slider's unit, as the student reads it.
     QString shownText() const

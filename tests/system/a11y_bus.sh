@@ -18,14 +18,9 @@ done
 /usr/bin/python3 -c 'import pyatspi' || { echo "FAIL: pyatspi is missing (package python3-pyatspi)"; exit 1; }
 
 XVFB_BASE=40 . "$HERE/../../scripts/xvfb-session.sh"
-# The mail link hands its target to xdg-open: a stand-in records it.
 STUBS=$(mktemp -d)
 trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$STUBS"' EXIT
-cat >"$STUBS/xdg-open" <<'EOF'
-#!/bin/sh
-echo "$1" >>"$(dirname "$0")/opened"
-EOF
-chmod +x "$STUBS/xdg-open"
+. "$HERE/mail-stub.sh"
 
 PATH="$STUBS:$PATH" LAUNCHER="$LAUNCHER" OPENED="$STUBS/opened" \
   timeout 100 dbus-run-session -- /usr/bin/python3 "$HERE/a11y_bus.py" "$BINARY" "$@"

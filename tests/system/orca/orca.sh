@@ -19,12 +19,8 @@ locale -a 2>/dev/null | grep -qx 'fr_FR.utf8' || { echo "FAIL: the fr_FR.UTF-8 l
 XVFB_BASE=140 XVFB_WM=openbox . "$HERE/../../../scripts/xvfb-session.sh"
 WORK=$(mktemp -d)
 trap 'kill $WM $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
-# The mail link hands its target to xdg-open: a stand-in records it.
-cat >"$WORK/xdg-open" <<'STUB'
-#!/bin/sh
-echo "$1" >>"$(dirname "$0")/opened"
-STUB
-chmod +x "$WORK/xdg-open"
+STUBS="$WORK"
+. "$HERE/../mail-stub.sh"
 
 PATH="$WORK:$PATH" LAUNCHER="$LAUNCHER" WORK="$WORK" \
   timeout 280 dbus-run-session -- /usr/bin/python3 "$HERE/orca_lessons.py" "$BINARY"
