@@ -9,6 +9,7 @@
 // Every event is timed at 100 % and again at 200 % zoom (four times the
 // device pixels to paint); the goal is the 100 % one's.
 #include "ScreenZoom.h"
+#include "GraphWindow.h"
 #include "Startup.h"
 #include "TApplication.h"
 #include "TVrTrackBar.h"
@@ -77,6 +78,7 @@ struct Event
     int page;                           // the main window's page to show, or -1
     std::function<void(bool)> prepare;  // untimed, before each event
     std::function<void(bool)> fire;     // the event itself
+    bool graphOpen = false;             // the graph window N(U) up beside the page
 };
 
 std::vector<Event> events()
@@ -113,6 +115,14 @@ std::vector<Event> events()
              settle();
          },
          [d](bool) { d->btnModifClick(d->btnModif); }},
+        // The graph open: the points cleared first, so every event adds one
+        // (a dot drawn, the current point's ring moved).
+        {"VrTrackUChange (graph open, point added)", f, 4,
+         [f](bool) {
+             emit f->graphe()->clearRequested();
+             settle();
+         },
+         slide(f->VrTrackU, 20, 25), true},
     };
 }
 
@@ -120,6 +130,9 @@ void show(const Event &e)
 {
     if (e.page >= 0)
         FicheCAN->PageControl1->setActivePageIndex(e.page);
+    const bool graphShown = FicheCAN->graphe() && FicheCAN->graphe()->isVisible();
+    if (graphShown != e.graphOpen)
+        FicheCAN->toggleGraphe();
     if (e.window == DlgPolarisation) {
         DlgPolarisation->show();
     } else {
@@ -206,6 +219,16 @@ int main(int argc, char *argv[])
     // texts never go through the C library's locale, so this changes nothing measured.
     std::setlocale(LC_NUMERIC, "C");
 
+    // The graph window is built only when first opened: what that costs once.
+    const auto built = std::chrono::steady_clock::now();
+    FicheCAN->PageControl1->setActivePageIndex(4);
+    FicheCAN->toggleGraphe();
+    settle();
+    std::printf("graph window N(U) built and first shown: %.1f ms\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - built).count());
+    FicheCAN->toggleGraphe();
+    settle();
+
     const std::vector<Event> all = events();
     std::printf("Repaints per event (widgets that received a paint event):\n");
     int needless = 0;
@@ -236,6 +259,17 @@ int main(int argc, char *argv[])
     }
     std::printf("slider event: worst median %.1f us (goal <= 200 us) %s; at 200 %% zoom %.1f us\n", worst,
                 worst <= 200 ? "met" : "MISSED", worstZoomed);
+    // What the graph adds to an input event: the same move with the window
+    // open and a new point, against closed. The goal: less than the slider
+    // event a new point comes with when it crosses a threshold.
+    const double closed = median(samples[{"VrTrackUChange (same state)", 1.0}]);
+    const double open = median(samples[{"VrTrackUChange (graph open, point added)", 1.0}]);
+    const double slider = median(samples[{"VrTrackUChange (state changes)", 1.0}]);
+    std::printf("graph point added: %.1f us over the same event with the graph closed (goal: below one slider event, "
+                "%.1f us) %s\n",
+                open - closed, slider, open - closed < slider ? "met" : "MISSED");
+    if (FicheCAN->graphe() && FicheCAN->graphe()->isVisible())
+        FicheCAN->toggleGraphe();
     // A zoom step: Qt's factor changed on the screen, the windows resized and
     // the main window painted again whole.
     std::vector<double> steps;

@@ -1,31 +1,26 @@
 #pragma once
 
+#include "FormEnums.h"
 #include "ParamMarkup.h"
 #include "TControl.h"
-#include "TPanel.h"
 
 #include <QStringList>
 
 // The framed text panel: its Lines are joined with nothing between them and
 // read as a small markup (B, I, U, BR, P align, FONT face/color/size), laid
 // out from the top left of the area inside the bevels, wrapping at words.
-class TParamLabel : public TControl
+class TParamLabel : public TControl, public TBevelCutNames
 {
     Q_OBJECT
     Q_PROPERTY(QStringList Lines READ lines WRITE setLines)
-    Q_PROPERTY(TPanel::TBevelCut BevelOuter READ bevelOuter WRITE setBevelOuter)
-    Q_PROPERTY(TPanel::TBevelCut BevelInner READ bevelInner WRITE setBevelInner)
+    Q_PROPERTY(FormEnums::TBevelCut BevelOuter READ bevelOuter WRITE setBevelOuter)
+    Q_PROPERTY(FormEnums::TBevelCut BevelInner READ bevelInner WRITE setBevelInner)
     Q_PROPERTY(TColor ParamColor READ paramColor WRITE setParamColor)
     Q_PROPERTY(TColor ShadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(int ShadowOffset READ shadowOffset WRITE setShadowOffset)
     Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
 
 public:
-    using TBevelCut = TPanel::TBevelCut;
-    static constexpr TBevelCut bvNone = TPanel::bvNone;
-    static constexpr TBevelCut bvLowered = TPanel::bvLowered;
-    static constexpr TBevelCut bvRaised = TPanel::bvRaised;
-
     explicit TParamLabel(QWidget *parent = nullptr);
 
     QStringList lines() const { return m_lines; }
@@ -58,8 +53,8 @@ protected:
 
 private:
     QStringList m_lines;
-    TBevelCut m_outer = TPanel::bvRaised;
-    TBevelCut m_inner = TPanel::bvNone;
+    TBevelCut m_outer = bvRaised;
+    TBevelCut m_inner = bvNone;
     TColor m_paramColor = clBlue();
     TColor m_shadowColor = clGray;
     int m_shadowOffset = 2;

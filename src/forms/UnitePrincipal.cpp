@@ -38,6 +38,7 @@ TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     connectComparateur();
     connectDecodeur();
     connectFin();
+    connectGraphe();
 
     FormCreate(this);
 }
