@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -294,6 +295,25 @@ void LessonView::workAreaChanged()
     m_applying = false;
 }
 
+// Under a scale or zoom that is not whole, Qt tells the window manager to
+// size the window in steps of one form pixel rounded to device pixels (2 at
+// 160 %), and the window manager cuts a new window to a whole number of
+// them, a form pixel short, before the program has set the steps back to
+// one device pixel (X11Frame::keepOnePixelSizeSteps). A window one form
+// pixel smaller than the program made it, by the window system's doing, is
+// that cut: it is given its size again, which the steps now allow.
+bool LessonView::cutToSizeSteps(const QResizeEvent &resize) const
+{
+    if (!resize.spontaneous() || !m_window->windowHandle())
+        return false;
+    const double ratio = m_window->windowHandle()->devicePixelRatio();
+    if (std::abs(ratio - std::round(ratio)) < 1e-9)
+        return false;
+    const QSize shortBy = m_normalSize - resize.size();
+    return (shortBy.width() == 0 || shortBy.width() == 1) && (shortBy.height() == 0 || shortBy.height() == 1)
+           && shortBy != QSize(0, 0);
+}
+
 bool LessonView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
@@ -305,7 +325,11 @@ bool LessonView::eventFilter(QObject *watched, QEvent *event)
                 leaveFullScreen();
         } else if (event->type() == QEvent::Resize && !m_fullScreen && !m_window->isMaximized()
                    && !m_window->isMinimized()) {
-            m_normalSize = m_window->size();
+            if (cutToSizeSteps(*static_cast<QResizeEvent *>(event)))
+                QMetaObject::invokeMethod(
+                    this, [this] { m_window->resize(m_normalSize); }, Qt::QueuedConnection);
+            else
+                m_normalSize = m_window->size();
         }
     }
     return QObject::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QStringList>
 
+class QResizeEvent;
 class QScreen;
 class QShortcut;
 class QWidget;
@@ -59,6 +60,7 @@ private:
     void watchScreen();
     void screenChanged();
     void workAreaChanged();
+    bool cutToSizeSteps(const QResizeEvent &resize) const;
 
     QWidget *m_window;
     QWidget *m_lesson;   // what fills the window's client area: the page control

@@ -77,13 +77,25 @@ def client_rect(window):
     return -at.x, -at.y, g.width, g.height
 
 
-def settled_rect(window):
-    """The client rectangle once three looks 100 ms apart agree."""
-    looks = [client_rect(window)]
-    while len(looks) < 3 or len(set(looks[-3:])) > 1:
-        time.sleep(0.1)
-        looks.append(client_rect(window))
-    return looks[-1]
+def reaches(window, what, condition, timeout=10.0):
+    """Waits until the client rectangle meets |condition|; a check that fails
+    with the last rectangle seen when it never does."""
+    seen = [None]
+
+    def met():
+        seen[0] = client_rect(window)
+        return condition(seen[0])
+
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if met():
+            return check(True, what)
+        time.sleep(0.02)
+    return check(False, what, seen[0])
+
+
+def reaches_zoom(window, step, what, base=1):
+    return reaches(window, what, lambda rect: zoom_of(rect, base) == step)
 
 
 def xdotool(*args):
@@ -125,12 +137,16 @@ def stop(app):
 
 
 def check_in_work_area(window, what):
-    left, right, top, bottom = prop(window, "_NET_FRAME_EXTENTS")
-    x, y, w, h = settled_rect(window)
-    frame = (x - left, y - top, x + w + right, y + h + bottom)
+    """The window, frame included, comes to lie in the work area (it may be
+    on its way there when asked)."""
     ax, ay, aw, ah = prop(root, "_NET_WORKAREA")[:4]
-    check(frame[0] >= ax and frame[1] >= ay and frame[2] <= ax + aw and frame[3] <= ay + ah,
-          f"{what}: the window, frame included, lies in the work area {(ax, ay, aw, ah)}", frame)
+
+    def inside(rect):
+        left, right, top, bottom = prop(window, "_NET_FRAME_EXTENTS")
+        x, y, w, h = rect
+        return x - left >= ax and y - top >= ay and x + w + right <= ax + aw and y + h + bottom <= ay + ah
+
+    reaches(window, f"{what}: the window, frame included, lies in the work area {(ax, ay, aw, ah)}", inside)
 
 
 def fresh():
@@ -142,13 +158,16 @@ def scale_two():
     the screen: it comes up at the largest step that fits, inside the work
     area, never under one device pixel per form pixel."""
     app, main = start(fresh(), scale=2)
-    rect = settled_rect(main)
-    step = zoom_of(rect, 2)
-    check(step is not None and step < 1 and 2 * step >= 1, "scale 2: drawn at a step under 100 %", rect)
+    # 80 %: 1274 x 835 device pixels, the largest step that fits 1280 x 1024
+    # with openbox's frame; a window cut to the size steps Qt asks for would be 834 high.
+    reaches_zoom(main, 0.8, "scale 2: drawn at 80 %, the largest step that fits", base=2)
+    reaches(main, "scale 2: 1274 x 835 device pixels, none cut", lambda rect: rect[2:] == (1274, 835))
     check_in_work_area(main, "scale 2")
+    # Ctrl+Plus refused, then Ctrl+Minus: 67 %, one step under 80 % (had
+    # Ctrl+Plus gone through, Ctrl+Minus would give 80 % again).
     key("ctrl+plus")
-    time.sleep(0.5)
-    check(zoom_of(settled_rect(main), 2) == step, "scale 2: Ctrl+Plus does not take it off the screen")
+    key("ctrl+minus")
+    reaches_zoom(main, 2 / 3, "scale 2: Ctrl+Plus does not take it off the screen", base=2)
     stop(app)
 
 
@@ -157,36 +176,30 @@ def every_zoom():
     with Ctrl+Minus to 100 %, under which scale 1 does not go: at each the
     window has the step's size and lies in the work area."""
     app, main = start(fresh())
-    rect = settled_rect(main)
-    check(zoom_of(rect, 1) == 1.0, "starts at 100 %", rect)
-    reached = [1.0]
-    while True:
+    reaches_zoom(main, 1.0, "starts at 100 %")
+    for step in (1.25, 1.5):
         key("ctrl+plus")
-        time.sleep(0.3)
-        step = zoom_of(settled_rect(main), 1)
-        check_in_work_area(main, f"at {round(step * 100) if step else '?'} %")
-        if step == reached[-1]:
-            break
-        reached.append(step)
-    check(reached == [1.0, 1.25, 1.5], "Ctrl+Plus goes 100, 125, 150 % and stops where the next would not fit",
-          reached)
-    for expected in (1.25, 1.0, 1.0):
-        key("ctrl+minus")
-        time.sleep(0.3)
-        check(zoom_of(settled_rect(main), 1) == expected, f"Ctrl+Minus: {round(expected * 100)} %")
-        check_in_work_area(main, f"at {round(expected * 100)} %")
+        reaches_zoom(main, step, f"Ctrl+Plus: {round(step * 100)} %")
+        check_in_work_area(main, f"at {round(step * 100)} %")
+    # 175 % does not fit: Ctrl+Plus is refused, so Ctrl+Minus then gives 125 %.
+    key("ctrl+plus")
+    key("ctrl+minus")
+    reaches_zoom(main, 1.25, "Ctrl+Plus stops at 150 %, where the next would not fit; Ctrl+Minus: 125 %")
+    check_in_work_area(main, "at 125 %")
+    key("ctrl+minus")
+    reaches_zoom(main, 1.0, "Ctrl+Minus: 100 %")
+    check_in_work_area(main, "at 100 %")
+    # Under 100 % a form pixel would be less than a device pixel: refused,
+    # so Ctrl+= then gives 125 %.
+    key("ctrl+minus")
     key("ctrl+equal")
-    time.sleep(0.3)
-    check(zoom_of(settled_rect(main), 1) == 1.25, "Ctrl+= zooms in as Ctrl+Plus")
+    reaches_zoom(main, 1.25, "Ctrl+Minus stops at 100 %; Ctrl+= zooms in as Ctrl+Plus")
     key("ctrl+0")
-    time.sleep(0.3)
-    check(zoom_of(settled_rect(main), 1) == 1.0, "Ctrl+0: back to 100 %")
+    reaches_zoom(main, 1.0, "Ctrl+0: back to 100 %")
     key("ctrl+KP_Add")
-    time.sleep(0.3)
-    check(zoom_of(settled_rect(main), 1) == 1.25, "Ctrl and the keypad's + zoom in")
+    reaches_zoom(main, 1.25, "Ctrl and the keypad's + zoom in")
     key("ctrl+KP_Subtract")
-    time.sleep(0.3)
-    check(zoom_of(settled_rect(main), 1) == 1.0, "Ctrl and the keypad's - zoom out")
+    reaches_zoom(main, 1.0, "Ctrl and the keypad's - zoom out")
     stop(app)
 
 
@@ -199,10 +212,10 @@ def remembered():
     wait_for("150 %", lambda: zoom_of(client_rect(main), 1) == 1.5, 10)
     stop(app)
     app, main = start(config)
-    check(zoom_of(settled_rect(main), 1) == 1.5, "the next start is at 150 %", client_rect(main))
+    reaches_zoom(main, 1.5, "the next start is at 150 %")
     stop(app)
     app, main = start(config, "--zoom", "125", "--unknown-option")
-    check(zoom_of(settled_rect(main), 1) == 1.25, "--zoom 125 starts at 125 %", client_rect(main))
+    reaches_zoom(main, 1.25, "--zoom 125 starts at 125 %")
     stop(app)
 
 
@@ -210,13 +223,13 @@ def full_screen():
     """F11 shows the lesson on the whole screen at the largest step that fits,
     centred; F11 and Esc come back to the window as it was."""
     app, main = start(fresh(), "--zoom", "125")
-    before = settled_rect(main)
+    reaches_zoom(main, 1.25, "starts at 125 %")
+    before = client_rect(main)
+    g = root.get_geometry()
     for leave in ("F11", "Escape"):
         key("F11")
         wait_for("full screen", lambda: "_NET_WM_STATE_FULLSCREEN" in {d.get_atom_name(a) for a in prop(main, "_NET_WM_STATE", Xatom.ATOM) or []}, 10)
-        rect = settled_rect(main)
-        g = root.get_geometry()
-        check(rect == (0, 0, g.width, g.height), "F11: the window covers the screen", rect)
+        reaches(main, "F11: the window covers the screen", lambda rect: rect == (0, 0, g.width, g.height))
         # The lesson at 150 % (1194 x 783) in the middle: the rows above it
         # are one colour, its tab row is not.
         top = (g.height - scaled(FORM, 1.5)[1]) // 2
@@ -240,8 +253,7 @@ def full_screen():
         check(above == 1, "F11: nothing drawn above the lesson", above)
         check(tabs > 2, "F11: the lesson's tab row centred", tabs)
         key(leave)
-        wait_for(f"{leave} to leave full screen", lambda: settled_rect(main)[2:] == before[2:], 10)
-        check(True, f"{leave}: back to the window at 125 %")
+        reaches(main, f"{leave}: back to the window at 125 %", lambda rect: rect[2:] == before[2:])
         check_in_work_area(main, f"after {leave}")
     stop(app)
 
@@ -253,15 +265,15 @@ def mouse_and_keys():
     app, main = start(fresh(), "--zoom=150")
     ratio = 1.5
     at = lambda p: (round(p[0] * ratio), round(p[1] * ratio))
+    reaches_zoom(main, 1.5, "starts at 150 %")
     key("ctrl+Tab")  # to the comparator page
     key("ctrl+Tab")
-    time.sleep(0.3)
     xdotool("mousemove", "--window", main.id, *at(SHADOW_BUTTON), "click", 1)
     dlg = wait_for("the bias dialog", lambda: managed_window(DIALOG_TITLE[:20]), 10)
     hints = dlg.get_wm_normal_hints()
     check((hints.min_width, hints.min_height) == (hints.max_width, hints.max_height) == scaled(DIALOG, ratio),
           "the dialog is fixed at 150 % of its size", (hints.min_width, hints.min_height, hints.max_width, hints.max_height))
-    check(settled_rect(dlg)[2:] == scaled(DIALOG, ratio), "the dialog is drawn at 150 %", client_rect(dlg))
+    reaches(dlg, "the dialog is drawn at 150 %", lambda rect: rect[2:] == scaled(DIALOG, ratio))
     check_in_work_area(dlg, "the dialog at 150 %")
     key("Escape")
     wait_for("Esc to close the dialog", lambda: managed_window(DIALOG_TITLE[:20]) is None, 10)
