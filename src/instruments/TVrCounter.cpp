@@ -1,7 +1,5 @@
 #include "TVrCounter.h"
 
-#include "PixelGrid.h"
-
 #include <QPainter>
 
 namespace {
@@ -21,10 +19,9 @@ void paintDigit(QPainter &p, const QRect &cell, int digit, const QColor &on)
         QRect(1, 1, 2, 5),   // f: upper left
         QRect(2, 5, 5, 2),   // g: middle
     };
-    const PixelGrid grid(p);  // every stroke as broad as the others
     for (int s = 0; s < 7; ++s)
         if (kSegments[digit] & (1u << s))
-            grid.fill(p, segment[s].translated(cell.topLeft()), on);
+            p.fillRect(segment[s].translated(cell.topLeft()), on);
 }
 
 }  // namespace

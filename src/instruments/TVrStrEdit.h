@@ -30,7 +30,4 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-
-private:
-    void fitFaceToGrid();
 };

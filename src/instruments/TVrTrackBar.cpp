@@ -1,6 +1,5 @@
 #include "TVrTrackBar.h"
 
-#include "PixelGrid.h"
 #include "TBevelPainter.h"
 
 #include <QMouseEvent>
@@ -124,7 +123,6 @@ QSize TVrTrackBar::sizeHint() const { return horizontal() ? QSize(150, 35) : QSi
 void TVrTrackBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const PixelGrid grid(p);
     p.fillRect(rect(), faceColor());
 
     // Ticks on both sides of the gutter, every Frequency from the minimum,
@@ -138,9 +136,9 @@ void TVrTrackBar::paintEvent(QPaintEvent *)
         const QPoint c = pointForPosition(value);
         for (int across : {before, after}) {
             if (horizontal())
-                grid.fill(p, QRect(c.x(), across, 1, tickLength), tick);
+                p.fillRect(QRect(c.x(), across, 1, tickLength), tick);
             else
-                grid.fill(p, QRect(across, c.y(), tickLength, 1), tick);
+                p.fillRect(QRect(across, c.y(), tickLength, 1), tick);
         }
     };
     for (int value = minValue(); value < maxValue(); value += m_frequency)
@@ -158,9 +156,9 @@ void TVrTrackBar::paintEvent(QPaintEvent *)
                clBtnShadow.resolve(palette()));
     const QPoint c = thumb.center();
     if (horizontal())
-        grid.fill(p, QRect(c.x(), thumb.top() + 4, 1, thumb.height() - 8), clBtnShadow.resolve(palette()));
+        p.fillRect(QRect(c.x(), thumb.top() + 4, 1, thumb.height() - 8), clBtnShadow.resolve(palette()));
     else
-        grid.fill(p, QRect(thumb.left() + 4, c.y(), thumb.width() - 8, 1), clBtnShadow.resolve(palette()));
+        p.fillRect(QRect(thumb.left() + 4, c.y(), thumb.width() - 8, 1), clBtnShadow.resolve(palette()));
 }
 
 void TVrTrackBar::mousePressEvent(QMouseEvent *event)
