@@ -10,6 +10,7 @@
 // steps are not cut down to fit; fitting the screen is checked under a real
 // window manager.
 
+#include "GraphWindow.h"
 #include "LessonView.h"
 #include "ScaleCompare.h"
 #include "ScreenZoom.h"
@@ -37,6 +38,7 @@ private slots:
     void everyStepEveryPage_data();
     void everyStepEveryPage();
     void chosenZoomRemembered();
+    void graphWindowFollows();
     void anotherScreen();
 
 private:
@@ -183,6 +185,28 @@ void TestZoom::chosenZoomRemembered()
     QCOMPARE(LessonView::rememberedZoom(), 175);
     QCOMPARE(reach(100), 100);
     QCOMPARE(LessonView::rememberedZoom(), 100);
+}
+
+// The graph N(U), a window of its own opened after the zoom was chosen,
+// is drawn at that zoom; the zoom keys work in it too and zoom it with the
+// main window, its size in form pixels kept.
+void TestZoom::graphWindowFollows()
+{
+    QCOMPARE(reach(150), 150);
+    m_form->PageControl1->setActivePageIndex(4);
+    m_form->toggleGraphe();
+    GraphWindow *graph = m_form->graphe();
+    QVERIFY(graph);
+    QVERIFY(QTest::qWaitForWindowActive(graph));
+    QVERIFY(qFuzzyCompare(graph->windowHandle()->devicePixelRatio(), m_scale * 1.5));
+    const QSize size = graph->size();
+    QTest::keyClick(graph, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(m_view->shownZoom(), 175);
+    QTRY_VERIFY(qFuzzyCompare(graph->windowHandle()->devicePixelRatio(), m_scale * 1.75));
+    QCOMPARE(graph->size(), size);
+    m_form->toggleGraphe();
+    QTRY_VERIFY(!graph->isVisible());
+    QCOMPARE(reach(100), 100);
 }
 
 // Moved to a screen too small for the zoom asked, the window is drawn at the
