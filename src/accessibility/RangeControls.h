@@ -6,8 +6,8 @@ class TVrStrEdit;
 class TVrTrackBar;
 
 // The range controls a reader meets: the sliders, the ammeter's needle, and
-// the boxes that show a slider's value and move it (spin boxes; the other
-// display and output boxes are plain texts).
+// the display and output boxes, which are spin boxes when they show a
+// slider's value and move it (the others read as editable text).
 namespace Nodes {
 
 QAccessibleInterface *newSlider(TVrTrackBar *slider);
