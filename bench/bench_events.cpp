@@ -8,8 +8,8 @@
 // a reference change, moving a dialog slider before OK) is not timed.
 // Every event is timed at 100 % and again at 200 % zoom (four times the
 // device pixels to paint); the goal is the 100 % one's.
-#include "ScreenZoom.h"
 #include "GraphWindow.h"
+#include "ScreenZoom.h"
 #include "Startup.h"
 #include "TApplication.h"
 #include "TVrTrackBar.h"
