@@ -106,9 +106,14 @@ LessonView::LessonView(QWidget *window, int zoomPercent)
 
 void LessonView::showCentred()
 {
+    // The zoom is set before the native window is made: one made at 100 %
+    // and zoomed before it shows is read by the window manager at its old
+    // device size, which it sends back (a synthetic configure notify) to be
+    // taken, at the new zoom, for a smaller window. Its frame is not known
+    // yet, so the zoom is fitted again once the window manager tells it.
     fit();
-    centreOnScreen(m_window);
-    m_window->show();
+    centreOnScreen(m_window, [this] { workAreaChanged(); });
+    X11Frame::withOnePixelSizeSteps([this] { m_window->show(); });
     watchScreen();
 }
 
@@ -208,6 +213,20 @@ void LessonView::show(int percent)
     m_shown = percent;
     if (qFuzzyCompare(ScreenZoom::zoom(), factorOf(percent)))
         return;
+    m_applying = true;
+    X11Frame::withOnePixelSizeSteps([this, percent] { zoomAndPlace(percent); });
+    m_applying = false;
+    // What screen readers are told of where the controls stand.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        QAccessibleEvent moved(w, QAccessible::LocationChanged);
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
+// The zoom applied, the window moved before it grows and kept in the work
+// area after, as is the dialog, which grew where it stands.
+void LessonView::zoomAndPlace(int percent)
+{
     const QScreen *screen = screenOf(m_window);
     const bool placed = screen && m_window->isVisible() && !m_fullScreen && !m_window->isMaximized();
     if (placed) {
@@ -218,20 +237,12 @@ void LessonView::show(int percent)
         next = keptInside(next.marginsAdded(frame), area).marginsRemoved(frame);
         m_window->setGeometry(QRect(QHighDpi::fromNativePixels(next.topLeft(), screen), m_window->size()));
     }
-    m_applying = true;
     ScreenZoom::setZoom(factorOf(percent));
     if (placed)
         keepInWorkArea(m_window);
-    m_applying = false;
-    // The dialog, when up, grew where it stands: it is kept on the screen too.
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != m_window && w->isVisible())
             keepInWorkArea(w);
-    // What screen readers are told of where the controls stand.
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        QAccessibleEvent moved(w, QAccessible::LocationChanged);
-        QAccessible::updateAccessibility(&moved);
-    }
 }
 
 void LessonView::enterFullScreen()
@@ -255,7 +266,7 @@ void LessonView::leaveFullScreen()
         m_lesson->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_window->layout()->setAlignment(m_lesson, Qt::Alignment());
     }
-    m_window->resize(m_normalSize);
+    X11Frame::withOnePixelSizeSteps([this] { m_window->resize(m_normalSize); });
     fit();
     keepInWorkArea(m_window);
 }
@@ -327,7 +338,8 @@ bool LessonView::eventFilter(QObject *watched, QEvent *event)
                    && !m_window->isMinimized()) {
             if (cutToSizeSteps(*static_cast<QResizeEvent *>(event)))
                 QMetaObject::invokeMethod(
-                    this, [this] { m_window->resize(m_normalSize); }, Qt::QueuedConnection);
+                    this, [this] { X11Frame::withOnePixelSizeSteps([this] { m_window->resize(m_normalSize); }); },
+                    Qt::QueuedConnection);
             else
                 m_normalSize = m_window->size();
         }

@@ -55,6 +55,7 @@ private:
     bool fits(int percent, const QScreen *screen, const QSize &space) const;
     bool readable(int percent, const QScreen *screen) const;
     void show(int percent);
+    void zoomAndPlace(int percent);
     void enterFullScreen();
     void leaveFullScreen();
     void watchScreen();

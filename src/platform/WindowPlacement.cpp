@@ -35,6 +35,13 @@ static QMargins inFormPixels(const QMargins &device, double ratio)
     return {up(device.left()), up(device.top()), up(device.right()), up(device.bottom())};
 }
 
+// Under a scale or zoom, Qt's new size hints would have the window manager
+// cut the window to steps of a form pixel: they are set right first.
+static void place(QWidget *window, const QRect &geometry)
+{
+    X11Frame::withOnePixelSizeSteps([window, &geometry] { window->setGeometry(geometry); });
+}
+
 static QMargins frameOf(QWidget *window)
 {
     return inFormPixels(frameInDevicePixels(window), window->devicePixelRatioF());
@@ -49,13 +56,16 @@ static QRect centred(const QWidget *window, const QScreen *screen, QMargins fram
     return QRect(target.topLeft() + QPoint(frame.left(), frame.top()), window->size());
 }
 
-void centreOnScreen(QWidget *window)
+void centreOnScreen(QWidget *window, std::function<void()> placedAgain)
 {
     const QScreen *screen = screenOf(window);
     if (!screen)
         return;
+    // Made here, once the zoom is set: the window manager reads the native
+    // window's size when asked for its frame, and answers with it.
+    window->createWinId();
     const QMargins frame = frameOf(window);
-    window->setGeometry(centred(window, screen, frame));
+    place(window, centred(window, screen, frame));
     keepInWorkArea(window);
     if (!frame.isNull())
         return;
@@ -65,11 +75,13 @@ void centreOnScreen(QWidget *window)
     // under a sanitizer). A late answer leaves the window where it is: by
     // then the user may have moved it.
     const QDeadlineTimer deadline(2000);
-    X11Frame::whenExtentsKnown(window, [window, deadline](QMargins answer) {
+    X11Frame::whenExtentsKnown(window, [window, deadline, placedAgain](QMargins answer) {
         const QScreen *now = window->screen();
         if (!answer.isNull() && now && !deadline.hasExpired()) {
-            window->setGeometry(centred(window, now, inFormPixels(answer, window->devicePixelRatioF())));
+            place(window, centred(window, now, inFormPixels(answer, window->devicePixelRatioF())));
             keepInWorkArea(window);
+            if (placedAgain)
+                placedAgain();
         }
     });
 }
@@ -96,5 +108,5 @@ void keepInWorkArea(QWidget *window)
         return;
     const QMargins frame = frameOf(window);
     const QRect framed = keptInside(window->geometry().marginsAdded(frame), screen->availableGeometry());
-    window->setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+    place(window, QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
 }

@@ -3,12 +3,16 @@
 #include <QMargins>
 #include <QRect>
 
+#include <functional>
+
 class QScreen;
 class QWidget;
 
 // Places a top-level window, its frame included, at the centre of the
-// available area of the screen it will show on.
-void centreOnScreen(QWidget *window);
+// available area of the screen it will show on, making its native window
+// if need be. Where the window manager tells its frame only later, the
+// window is placed again then, and |placedAgain| called.
+void centreOnScreen(QWidget *window, std::function<void()> placedAgain = {});
 
 // Moves a top-level window, its frame included, inside the available area
 // of its screen, as little as it takes; a window larger than that area has

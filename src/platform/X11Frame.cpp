@@ -1,11 +1,13 @@
 #include "X11Frame.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -250,7 +252,6 @@ public:
         return false;
     }
 
-private:
     static void stepByOnePixel(xcb_window_t window)
     {
         xcb_connection_t *c = connection();
@@ -282,6 +283,31 @@ void X11Frame::keepOnePixelSizeSteps()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void X11Frame::withOnePixelSizeSteps(const std::function<void()> &change)
+{
+    // One hold for changes made within another: the X server is let go
+    // once, at the end of the outermost.
+    static int depth = 0;
+    xcb_connection_t *c = connection();
+    if (!c || depth > 0) {
+        change();
+        return;
+    }
+    // Held, the X server carries out no other client's request: the window
+    // manager reads the hints Qt wrote only once they are set right.
+    ++depth;
+    xcb_grab_server(c);
+    change();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        const QWindow *handle = widget->windowHandle();
+        if (handle && handle->handle())
+            OnePixelSteps::stepByOnePixel(static_cast<xcb_window_t>(widget->winId()));
+    }
+    xcb_ungrab_server(c);
+    xcb_flush(c);
+    --depth;
 }
 
 void X11Frame::allowFullScreen(QWidget *window, bool allowed)
@@ -319,7 +345,10 @@ void X11Frame::describe(QWidget *window, Kind kind)
 QMargins X11Frame::extents(QWidget *window)
 {
     xcb_connection_t *c = connection();
-    if (!c)
+    // A window not made yet has asked nothing: it is not made here, where it
+    // would get its native size at whatever zoom holds now.
+    const QWindow *handle = window->windowHandle();
+    if (!c || !handle || !handle->handle())
         return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
     const std::vector<uint32_t> e = property(c, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);

@@ -35,9 +35,16 @@ void allowFullScreen(QWidget *window, bool allowed);
 // cuts the window a form pixel short. Call once, after the display is open.
 void keepOnePixelSizeSteps();
 
+// Runs |change| (a window shown, a zoom applied) and sets the size steps of
+// every window of the program back to one device pixel before the window
+// manager reads what Qt wrote: it would cut a window it maps or resizes
+// meanwhile to Qt's steps. The X server is held for that while.
+void withOnePixelSizeSteps(const std::function<void()> &change);
+
 // The frame (left, top, right, bottom) the window manager has said it draws
-// round |window|, in device pixels; empty while it has not answered, or when
-// none runs. Never waits for an answer.
+// round |window|, in device pixels; empty while it has not answered, when
+// none runs, or while |window| has no native window (none is made here).
+// Never waits for an answer.
 QMargins extents(QWidget *window);
 
 // Calls |answered| once, from the event loop, when the window manager
