@@ -1,12 +1,13 @@
 # Thin wrapper over CMake: `make run`, `make test`, `make package`,
-# `make screenshots` (SCALE=2 for pictures at twice the pixels).
+# `make screenshots` (SCALE=2 for pictures at twice the pixels),
+# `make translations` (lupdate over the sources).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SCALE ?= 1
 SCREENSHOTS = docs/screenshots$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)
 
-.PHONY: deps configure build run test package screenshots clean
+.PHONY: deps configure build run test package screenshots translations clean
 
 deps:
 	./scripts/install-deps
@@ -30,6 +31,11 @@ package: build
 
 screenshots: build
 	LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$(SCALE) $(BUILD)/tests/screenshots/veltrano_screenshots $(SCREENSHOTS)
+
+# Brings translations/*.ts up to date with the texts of the sources (lupdate);
+# then translate what it marks unfinished, in Qt Linguist or by hand.
+translations: configure
+	cmake --build $(BUILD) --target update_translations
 
 clean:
 	rm -rf $(BUILD)

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "DisplayCheck.h"
 #include "FontTable.h"
+#include "Language.h"
 #include "ValueText.h"
 #include "WindowPlacement.h"
 
@@ -33,6 +34,7 @@ TApplication::TApplication(int &argc, char **argv)
     FontTable::installSubstitutes();
     setFont(FontTable::defaultFont());
     ValueText::readRegionalSettings();
+    Language::install(*this);  // before any form reads its texts
     setWindowIcon(programIcon());
     Accessibility::install();
 }

@@ -9,10 +9,13 @@
 // The framed text panel: its Lines are joined with nothing between them and
 // read as a small markup (B, I, U, BR, P align, FONT face/color/size), laid
 // out from the top left of the area inside the bevels, wrapping at words.
+// A form gives them as one Text, a line of the text for each of the Lines,
+// so that a translator meets the whole panel at once.
 class TParamLabel : public TControl
 {
     Q_OBJECT
     Q_PROPERTY(QStringList Lines READ lines WRITE setLines)
+    Q_PROPERTY(QString Text READ text WRITE setText STORED false)
     Q_PROPERTY(TPanel::TBevelCut BevelOuter READ bevelOuter WRITE setBevelOuter)
     Q_PROPERTY(TPanel::TBevelCut BevelInner READ bevelInner WRITE setBevelInner)
     Q_PROPERTY(TColor ParamColor READ paramColor WRITE setParamColor)
@@ -30,6 +33,9 @@ public:
 
     QStringList lines() const { return m_lines; }
     void setLines(const QStringList &lines);
+    // The Lines with a line feed between each two.
+    QString text() const { return m_lines.join(QLatin1Char('\n')); }
+    void setText(const QString &text) { setLines(text.split(QLatin1Char('\n'))); }
     TBevelCut bevelOuter() const { return m_outer; }
     void setBevelOuter(TBevelCut cut);
     TBevelCut bevelInner() const { return m_inner; }
