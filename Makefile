@@ -6,6 +6,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SCALE ?= 1
 SCREENSHOTS = docs/screenshots$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)
+SCREENSHOTS_EN = docs/screenshots/en$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)
 
 .PHONY: deps configure build run test package screenshots translations clean
 
@@ -29,8 +30,10 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 	dpkg-deb -c $(BUILD)/veltrano_*.deb
 
+# The pages in French (the program's own language) and in English.
 screenshots: build
-	LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$(SCALE) $(BUILD)/tests/screenshots/veltrano_screenshots $(SCREENSHOTS)
+	env -u LANGUAGE LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$(SCALE) $(BUILD)/tests/screenshots/veltrano_screenshots $(SCREENSHOTS) fr
+	LANGUAGE=en LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$(SCALE) $(BUILD)/tests/screenshots/veltrano_screenshots $(SCREENSHOTS_EN) en
 
 # Brings translations/*.ts up to date with the texts of the sources (lupdate);
 # then translate what it marks unfinished, in Qt Linguist or by hand.

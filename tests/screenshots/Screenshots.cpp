@@ -4,8 +4,11 @@
 // each page is grabbed. Run it on the offscreen platform; QT_SCALE_FACTOR=2
 // gives the pictures at twice the pixels.
 //
-// Usage: veltrano_screenshots <folder>
+// Usage: veltrano_screenshots <folder> <language>
+// The language ("fr", "en") is the one the environment must make the program
+// speak: pictures of the wrong language are refused.
 
+#include "Language.h"
 #include "Startup.h"
 #include "TApplication.h"
 #include "TPageControl.h"
@@ -59,9 +62,14 @@ int main(int argc, char *argv[])
     startProgram(app);
 
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        QTextStream(stderr) << "usage: veltrano_screenshots <folder>\n";
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: veltrano_screenshots <folder> <language>\n";
         return 2;
+    }
+    if (Language::current() != args.at(2)) {
+        QTextStream(stderr) << "the program speaks " << Language::current() << ", not " << args.at(2)
+                            << ": see LANGUAGE, LC_ALL, LC_MESSAGES and LANG\n";
+        return 1;
     }
     const QDir folder(args.at(1));
     QDir().mkpath(folder.path());
