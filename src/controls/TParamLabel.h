@@ -22,6 +22,7 @@ class TParamLabel : public TControl
     Q_PROPERTY(TColor ShadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(int ShadowOffset READ shadowOffset WRITE setShadowOffset)
     Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool ShrinkToFit READ shrinkToFit WRITE setShrinkToFit)
 
 public:
     using TBevelCut = TPanel::TBevelCut;
@@ -54,9 +55,16 @@ public:
 
     // The area the text is laid out in: inside the bevels.
     QRect textRect() const;
-    // The text set into lines for the current width and font, kept until
-    // the text, the font, the colours or the width change.
+    // A text too long for the panel (a translation longer than the text the
+    // page was drawn for) set in smaller type, a pixel at a time down to
+    // MinimumPixelSize, rather than losing its last lines.
+    bool shrinkToFit() const { return m_shrinkToFit; }
+    void setShrinkToFit(bool shrink);
+
+    // The text set into lines for the current size and font, kept until
+    // the text, the font, the colours or the size change.
     const ParamMarkup::Layout &layout() const;
+    static constexpr int MinimumPixelSize = 9;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -70,8 +78,9 @@ private:
     TColor m_shadowColor = clGray;
     int m_shadowOffset = 2;
     bool m_autoSize = false;
+    bool m_shrinkToFit = false;
     mutable ParamMarkup::Layout m_layout;
-    mutable int m_layoutWidth = -1;
+    mutable QSize m_layoutSize;
     mutable bool m_layoutValid = false;
 
     void invalidateLayout();
