@@ -51,7 +51,9 @@ BENCH_TARGETS = veltrano bench_startup_app bench_startup_floor bench_startup_run
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target $(BENCH_TARGETS)
-	bench/startup.sh $(BUILD) $(BENCH_RUNS)
+	env -u LANGUAGE LC_ALL=fr_FR.UTF-8 bench/startup.sh $(BUILD) $(BENCH_RUNS)
+	@echo "-- in English, the catalogue loaded:"
+	env LANGUAGE=en LC_ALL=en_US.UTF-8 bench/startup.sh $(BUILD) $(BENCH_RUNS)
 	$(BUILD)/bench/bench_events --benchmark_min_time=0.5
 
 # The monkey test's long run: a million random input events.

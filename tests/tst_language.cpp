@@ -128,8 +128,10 @@ void expectRecorded(const QStringList &texts, const QString &language)
 {
     const QString path = QFINDTESTDATA(QStringLiteral("language/texts-%1.txt").arg(language));
     QFile file(path);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable("no record of the texts in " + language));
-    const QStringList recorded = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // With no record, every text shown is a difference.
+    const QStringList recorded = file.open(QIODevice::ReadOnly)
+                                     ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                     : QStringList();
     if (texts == recorded)
         return;
     const QString shown = QCoreApplication::applicationDirPath() + QStringLiteral("/texts-%1.txt").arg(language);
