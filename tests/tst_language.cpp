@@ -21,6 +21,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTranslator>
 
@@ -85,7 +87,7 @@ void addText(QStringList &lines, const QString &key, const QString &text)
 }
 
 // Every text a person reads or hears on |form|, one line each,
-// "<control>.<what>=<text>": captions, panel and box texts, tab and window
+// "<form>/<control>.<what>=<text>": captions, panel and box texts, tab and window
 // titles, and what a screen reader names and describes.
 QStringList textsOf(QWidget *form)
 {
@@ -93,9 +95,10 @@ QStringList textsOf(QWidget *form)
     QList<QWidget *> widgets = form->findChildren<QWidget *>();
     widgets.prepend(form);
     for (QWidget *w : widgets) {
-        const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
+            || qobject_cast<QTabBar *>(w->parentWidget()))
+            continue;  // Qt's own widgets (the tab row's scroll buttons) speak Qt's language
+        const QString name = form->objectName() + u'/' + w->objectName();
         if (w->isWindow())
             addText(lines, name + QStringLiteral(".windowTitle"), w->windowTitle());
         for (const char *property : {"Caption", "Text", "text", "accessibleCaption", "accessibleUnit"}) {
@@ -193,7 +196,17 @@ QString cutText(QWidget *w)
                 widest = qMax(widest, f.x + f.width - (f.text.endsWith(u' ') ? QFontMetricsF(f.font).horizontalAdvance(u' ') : 0));
         return tooSmall(QSizeF(widest, panel->layout().height()), room.size());
     }
-    if (qobject_cast<TVrShadowButton *>(w) || qobject_cast<TVrWebLabel *>(w) || qobject_cast<TBitBtn *>(w))
+    if (auto *button = qobject_cast<TBitBtn *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return tooSmall(QSizeF(button->fontMetrics().horizontalAdvance(button->text()) + glyph, 0), room.size());
+    }
+    if (qobject_cast<TVrShadowButton *>(w) || qobject_cast<TVrWebLabel *>(w))
         return tooSmall(QSizeF(w->sizeHint().width(), 0), w->size());
     return QString();
 }
@@ -231,8 +244,9 @@ PageFaults faultsOf(QWidget *form, QWidget *page)
     return found;
 }
 
-// Every page and the dialog, as their own windows show them.
-QList<PageFaults> faultsOfAll()
+// Every page and the dialog, as their own windows show them; pictured as
+// "<name>-<page>" for review.
+QList<PageFaults> faultsOfAll(const QString &name)
 {
     QList<PageFaults> all;
     TFicheCAN form;
@@ -240,6 +254,7 @@ QList<PageFaults> faultsOfAll()
     for (int i = 0; i < form.PageControl1->count(); ++i) {
         form.PageControl1->setActivePageIndex(i);
         QCoreApplication::processEvents();
+        TestKit::saveScreenshot(&form, QStringLiteral("%1-%2").arg(name).arg(i));
         all << faultsOf(&form, form.PageControl1->widget(i));
         // The page tabs: each title whole, all of them within the row.
         QTabBar *bar = form.PageControl1->tabBar();
@@ -251,6 +266,7 @@ QList<PageFaults> faultsOfAll()
     TDlgPolarisation dialog;
     dialog.show();
     QCoreApplication::processEvents();
+    TestKit::saveScreenshot(&dialog, name + QStringLiteral("-dialog"));
     all << faultsOf(&dialog, &dialog);
     return all;
 }
@@ -390,7 +406,8 @@ private slots:
         for (qsizetype i = 0; i < french.size(); ++i) {
             QCOMPARE(english[i].section(u'=', 0, 0), french[i].section(u'=', 0, 0));
             const QString text = french[i].section(u'=', 1);
-            if (english[i] == french[i] && text.contains(word) && text != QLatin1String("Veltrano"))
+            const bool name = text == QLatin1String("Veltrano") || text.startsWith(QLatin1String("mailto:"));
+            if (english[i] == french[i] && text.contains(word) && !name)
                 untranslated << french[i];
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable("still French:\n" + untranslated.join(u'\n')));
@@ -413,7 +430,7 @@ private slots:
     {
         QFETCH(QString, language);
         Language::remove(*qApp);
-        const QList<PageFaults> french = faultsOfAll();
+        const QList<PageFaults> french = faultsOfAll(QStringLiteral("language-fr"));
         std::unique_ptr<QTranslator> catalogue;
         if (language == QLatin1String("en")) {
             catalogue = std::make_unique<QTranslator>();
@@ -423,7 +440,7 @@ private slots:
         }
         if (catalogue)
             QCoreApplication::installTranslator(catalogue.get());
-        const QList<PageFaults> seen = faultsOfAll();
+        const QList<PageFaults> seen = faultsOfAll(QStringLiteral("language-") + language);
         if (catalogue)
             QCoreApplication::removeTranslator(catalogue.get());
         Language::install(*qApp);
