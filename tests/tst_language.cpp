@@ -3,6 +3,7 @@
 #include "TLabel.h"
 #include "TPageControl.h"
 #include "TParamLabel.h"
+#include "TShape.h"
 #include "TStaticText.h"
 #include "TVrAngularMeter.h"
 #include "TVrCounter.h"
@@ -214,7 +215,7 @@ QString cutText(QWidget *w)
 struct PageFaults
 {
     QStringList faults;
-    QSet<QString> overlaps;  // "A & B": two controls sharing pixels
+    QSet<QString> overlaps;  // "A & B overlap", "A out of Box": as in French, or a fault
 };
 
 // What |page| (of |form|) shows cut, out of its parent's room, or lying on
@@ -234,12 +235,27 @@ PageFaults faultsOf(QWidget *form, QWidget *page)
             if (!inner->parentWidget()->rect().contains(inner->geometry()))
                 found.faults << name + QStringLiteral(" out of ") + inner->parentWidget()->objectName();
     }
+    // A caption drawn inside a box (a dotted frame) at the form's size stays in it.
+    for (QWidget *w : controls) {
+        QRect given;
+        if (auto *label = qobject_cast<TLabel *>(w))
+            given = label->formGeometry();
+        else if (auto *text = qobject_cast<TStaticText *>(w))
+            given = text->formGeometry();
+        else
+            continue;
+        const QRect place = placeIn(w, form);
+        given.translate(place.topLeft() - w->pos());
+        for (TShape *box : page->findChildren<TShape *>())
+            if (placeIn(box, form).contains(given) && !placeIn(box, form).contains(place))
+                found.overlaps << w->objectName() + QStringLiteral(" out of ") + box->objectName();
+    }
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j)
             if (placeIn(controls[i], form).intersects(placeIn(controls[j], form))) {
                 QStringList pair = {controls[i]->objectName(), controls[j]->objectName()};
                 pair.sort();
-                found.overlaps << pair.join(QStringLiteral(" & "));
+                found.overlaps << pair.join(QStringLiteral(" & ")) + QStringLiteral(" overlap");
             }
     return found;
 }
@@ -451,7 +467,7 @@ private slots:
                 faults << QStringLiteral("page %1: %2").arg(page).arg(fault);
             for (const QString &pair : seen[page].overlaps)
                 if (!french[page].overlaps.contains(pair))
-                    faults << QStringLiteral("page %1: %2 overlap").arg(page).arg(pair);
+                    faults << QStringLiteral("page %1: %2").arg(page).arg(pair);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

@@ -30,6 +30,14 @@ void keepAlignedEdge(QWidget *control, int grown, TLabel::TAlignment before, TLa
         control->move(control->pos() + QPoint(dx, 0));
 }
 
+QRect givenGeometry(const QWidget *control, int grown, TLabel::TAlignment alignment)
+{
+    QRect r = control->geometry();
+    r.moveLeft(r.left() + leftShift(grown, alignment));
+    r.setWidth(r.width() - grown);
+    return r;
+}
+
 int growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment, int grown)
 {
     // Measured against the width the form gives, so the result is the same
@@ -79,6 +87,8 @@ void TLabel::setTransparent(bool transparent)
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     update();
 }
+
+QRect TLabel::formGeometry() const { return givenGeometry(this, m_grown, m_alignment); }
 
 QSize TLabel::sizeHint() const { return fontMetrics().size(Qt::TextSingleLine, m_caption); }
 

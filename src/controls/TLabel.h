@@ -25,6 +25,8 @@ public:
     void setTransparent(bool transparent);
 
     QSize sizeHint() const override;
+    // Where the form puts it, before it grew to its caption.
+    QRect formGeometry() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -50,3 +52,5 @@ int growToFit(QWidget *control, QSize need, TLabel::TAlignment alignment, int gr
 // alignment changes: it moves so that the new alignment's edge is where the
 // form puts it, whatever order the form sets caption and alignment in.
 void keepAlignedEdge(QWidget *control, int grown, TLabel::TAlignment before, TLabel::TAlignment after);
+// The place the form gives a control now |grown| pixels wider.
+QRect givenGeometry(const QWidget *control, int grown, TLabel::TAlignment alignment);

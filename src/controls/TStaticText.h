@@ -24,6 +24,8 @@ public:
     explicit TStaticText(QWidget *parent = nullptr);
 
     QString caption() const { return m_caption; }
+    // Where the form puts it, before it grew to its caption.
+    QRect formGeometry() const { return givenGeometry(this, m_grown, m_alignment); }
     void setCaption(const QString &caption);
     TAlignment alignment() const { return m_alignment; }
     void setAlignment(TAlignment alignment);
