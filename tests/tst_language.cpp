@@ -182,7 +182,7 @@ QString cutText(QWidget *w)
         return tooSmall(QSizeF(label->sizeHint().width(), 0), label->size());
     if (auto *text = qobject_cast<TStaticText *>(w)) {
         const QRectF room = text->borderStyle() == TStaticText::sbsNone ? QRectF(text->rect())
-                                                                         : QRectF(text->rect()).adjusted(1, 1, -1, -1);
+                                                                        : QRectF(text->rect()).adjusted(1, 1, -1, -1);
         const QFontMetricsF metrics(text->font());
         if (room.height() < 2 * metrics.lineSpacing())
             return tooSmall(QSizeF(metrics.horizontalAdvance(text->caption()), 0), room.size());
@@ -194,7 +194,9 @@ QString cutText(QWidget *w)
         qreal widest = 0;
         for (const ParamMarkup::Line &line : panel->layout().lines)
             for (const ParamMarkup::Fragment &f : line.fragments)
-                widest = qMax(widest, f.x + f.width - (f.text.endsWith(u' ') ? QFontMetricsF(f.font).horizontalAdvance(u' ') : 0));
+                widest =
+                    qMax(widest,
+                         f.x + f.width - (f.text.endsWith(u' ') ? QFontMetricsF(f.font).horizontalAdvance(u' ') : 0));
         return tooSmall(QSizeF(widest, panel->layout().height()), room.size());
     }
     if (auto *button = qobject_cast<TBitBtn *>(w)) {
@@ -364,7 +366,8 @@ private slots:
             env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
             const QByteArray locale = setting.section(u'=', 1).toLatin1();
             if (!setting.startsWith(QLatin1String("LANGUAGE=")))
-                QVERIFY2(ValueText::localeInstalled(locale), qPrintable(locale + " is not installed: run scripts/install-deps"));
+                QVERIFY2(ValueText::localeInstalled(locale),
+                         qPrintable(locale + " is not installed: run scripts/install-deps"));
         }
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("VELTRANO_SHOW_LANGUAGE"), QStringLiteral("1"));
@@ -375,7 +378,8 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
-        const QString expected = QStringLiteral("tab=[") + tab + QStringLiteral("] V1=[0") + separator + QStringLiteral("7 V]");
+        const QString expected =
+            QStringLiteral("tab=[") + tab + QStringLiteral("] V1=[0") + separator + QStringLiteral("7 V]");
         QVERIFY2(out.contains(expected), qPrintable(QStringLiteral("expected %1 in:\n%2").arg(expected, out)));
     }
 
@@ -397,7 +401,8 @@ private slots:
     void speaksTheRunsLanguage()
     {
         const QString expected = qEnvironmentVariable("VELTRANO_EXPECTED_LANGUAGE");
-        QVERIFY2(!expected.isEmpty(), "VELTRANO_EXPECTED_LANGUAGE names the language this run must speak: run it through ctest");
+        QVERIFY2(!expected.isEmpty(),
+                 "VELTRANO_EXPECTED_LANGUAGE names the language this run must speak: run it through ctest");
         QCOMPARE(Language::current(), expected);
         expectRecorded(formsTexts(), expected);
     }

@@ -45,8 +45,9 @@ QByteArray missingDisplay()
     if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return Language::text(
                    "DisplayCheck",
-                   QT_TRANSLATE_NOOP("DisplayCheck",
-                                     "veltrano : aucun écran : ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n'est défini"))
+                   QT_TRANSLATE_NOOP(
+                       "DisplayCheck",
+                       "veltrano : aucun écran : ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n'est défini"))
             .toUtf8();
     QStringList tried = {described("DISPLAY"), described("WAYLAND_DISPLAY")};
     if (platformChosen)

@@ -75,8 +75,8 @@ const ParamMarkup::Layout &TParamLabel::layout() const
         const QList<ParamMarkup::Token> tokens = ParamMarkup::parse(m_lines.join(QString()), font(), textColor());
         m_layout = ParamMarkup::layOut(tokens, room.width());
         const QFontInfo base(font());
-        for (int smaller = 1; m_shrinkToFit && m_layout.height() > room.height()
-                              && base.pixelSize() - smaller >= MinimumPixelSize;
+        for (int smaller = 1;
+             m_shrinkToFit && m_layout.height() > room.height() && base.pixelSize() - smaller >= MinimumPixelSize;
              ++smaller)
             m_layout = ParamMarkup::layOut(shrunk(tokens, base.pixelSize(), smaller), room.width());
         m_layoutSize = room;

@@ -8,7 +8,7 @@
 void TFicheCAN::connectPresentation()
 {
     //: The author box: %1 is the author's name, %2 the version ("1.0"); one line of the box a line of the text
-    ParamLabel2->setText(tr("<U>Auteur</U>: %1 - Enseignant <BR>\n<U>Version</U>: %2 ")
-                             .arg(Author::name(), Author::Version.toString()));
+    ParamLabel2->setText(
+        tr("<U>Auteur</U>: %1 - Enseignant <BR>\n<U>Version</U>: %2 ").arg(Author::name(), Author::Version.toString()));
     VrWebLabel1->setUrl(QStringLiteral("mailto:") + Author::Email.toString());
 }
