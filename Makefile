@@ -58,7 +58,7 @@ bench: configure
 
 # The monkey test's long run: a million random input events.
 soak: build
-	cd $(BUILD) && VELTRANO_MONKEY_EVENTS=1000000 QTEST_FUNCTION_TIMEOUT=86400000 QT_QPA_PLATFORM=offscreen ./tests/tst_monkey
+	cd $(BUILD) && VELTRANO_MONKEY_EVENTS=1000000 QTEST_FUNCTION_TIMEOUT=86400000 QT_QPA_PLATFORM=offscreen ./tests/unit/tst_monkey
 
 # Every test, the monkey included, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails the run.
@@ -70,3 +70,16 @@ test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DVELTRANO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The program without its X11 part (-DVELTRANO_X11=OFF), as a system whose Qt
+# has no xcb builds it: built afresh, its unit suites on the offscreen
+# platform, the program on a Wayland compositor, and the binary free of xcb.
+NOX11_BUILD ?= build-nox11
+.PHONY: test-nox11
+test-nox11: deps
+	rm -rf $(NOX11_BUILD)
+	cmake -S . -B $(NOX11_BUILD) -DVELTRANO_X11=OFF -DVELTRANO_DESIGNER_PLUGIN=OFF $(CMAKE_FLAGS)
+	cmake --build $(NOX11_BUILD) -j $(JOBS)
+	cd $(NOX11_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS) -L unit
+	cd $(NOX11_BUILD) && ctest --output-on-failure --no-tests=error -R '^wayland$$'
+	cd $(NOX11_BUILD) && ctest --output-on-failure --no-tests=error -R '^x11_part$$'

@@ -60,6 +60,10 @@ def formatted(path):
 def main(args):
     check = "--check" in args
     paths = [a for a in args if a != "--check"]
+    if not paths:
+        # Nothing named (an empty glob, say): nothing was looked at.
+        print("format-ui.py: no form description given", file=sys.stderr)
+        return 2
     changed = []
     for path in paths:
         text = formatted(path)
@@ -73,6 +77,8 @@ def main(args):
     if check and changed:
         print("not in the form-description layout:", *changed)
         return 1
+    if check:
+        print("%d form descriptions in Designer's layout" % len(paths))
     return 0
 
 

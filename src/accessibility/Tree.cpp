@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QVariant>
 
 #include <algorithm>
@@ -35,11 +36,19 @@ void addWidget(QWidget *owner, const char *property, QWidget *widget)
     owner->setProperty(property, list);
 }
 
+// The page control whose pages |widget| holds (its stack), if any.
+TPageControl *pageControlOfStack(const QWidget *widget)
+{
+    return qobject_cast<const QStackedWidget *>(widget) ? qobject_cast<TPageControl *>(widget->parentWidget())
+                                                        : nullptr;
+}
+
 void gather(const QWidget *container, QList<QWidget *> &found)
 {
     for (QObject *child : container->children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w->isWindow() || Tree::isDecoration(w))
+        // A page control's pages are met inside its tab row, not beside it.
+        if (!w || w->isWindow() || Tree::isDecoration(w) || pageControlOfStack(w))
             continue;
         if (Tree::isHolderOnly(w))
             gather(w, found);
@@ -90,14 +99,16 @@ bool isDecoration(const QWidget *widget)
 
 bool isHolderOnly(const QWidget *widget)
 {
-    if (qobject_cast<const QStackedWidget *>(widget))
-        return qobject_cast<const TPageControl *>(widget->parentWidget());
+    if (qobject_cast<const TPageControl *>(widget) || pageControlOfStack(widget))
+        return true;
     const auto *panel = qobject_cast<const TPanel *>(widget);
     return panel && panel->caption().isEmpty() && panel->accessibleName().isEmpty();
 }
 
 QWidget *holder(const QWidget *widget)
 {
+    if (TPageControl *pages = pageControlOfStack(widget->parentWidget()))
+        return pages->tabBar();
     QWidget *up = widget->parentWidget();
     while (up && !up->isWindow() && isHolderOnly(up))
         up = up->parentWidget();
@@ -106,7 +117,7 @@ QWidget *holder(const QWidget *widget)
 
 QList<QWidget *> contents(QWidget *container)
 {
-    if (auto *pages = qobject_cast<TPageControl *>(container)) {
+    if (auto *pages = qobject_cast<TPageControl *>(container->parentWidget()); pages && container == pages->tabBar()) {
         QList<QWidget *> list;
         for (int i = 0; i < pages->count(); ++i)
             list.append(pages->widget(i));

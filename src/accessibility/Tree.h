@@ -15,16 +15,17 @@ namespace Tree {
 // range the slider already tells, pieces of a caption told whole elsewhere).
 bool isDecoration(const QWidget *widget);
 
-// A widget that only holds others (a panel without a caption, the stack of
-// a page control's pages): a reader meets its children in its place.
+// A widget that only holds others (a panel without a caption, a page
+// control itself and the stack of its pages): a reader meets its
+// children in its place, the pages inside the page control's tab row.
 bool isHolderOnly(const QWidget *widget);
 
 // The widget a reader meets |widget| inside, holders passed through.
 QWidget *holder(const QWidget *widget);
 
-// What a reader meets inside |container|: a page control's pages; for any
-// other container, its controls (through holders, without drawing) top to
-// bottom, left to right, each control a caption names right after the
+// What a reader meets inside |container|: in a page control's tab row, the
+// pages; in any other container, its controls (through holders, without
+// drawing) top to bottom, left to right, each control a caption names right after the
 // (last) caption that names it.
 QList<QWidget *> contents(QWidget *container);
 

@@ -1,15 +1,13 @@
 #include "TApplication.h"
 
 #include "Accessibility.h"
+#include "ClassicLook.h"
 #include "DisplayCheck.h"
-#include "FontTable.h"
 #include "Language.h"
 #include "ValueText.h"
 #include "WindowPlacement.h"
 
-#include <QFont>
 #include <QIcon>
-#include <QStyleFactory>
 #include <QWidget>
 
 int &TApplication::withDisplayScaleAtLeastOne(int &argc)
@@ -29,11 +27,7 @@ TApplication::TApplication(int &argc, char **argv)
     // The menu entry's name: the Wayland app id, and on X11 the name the
     // desktop matches the window to its entry and icon by.
     setDesktopFileName(QStringLiteral("org.example.veltrano"));
-    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
-        setStyle(classic);
-    FontTable::installSubstitutes();
-    setFont(FontTable::defaultFont());
-    ValueText::readRegionalSettings();
+    ClassicLook::apply(*this);
     Language::install(*this);  // before any form reads its texts
     setWindowIcon(programIcon());
     Accessibility::install();

@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 // Places the tab row and the pages: the pages fill the control less a small
@@ -59,6 +60,20 @@ public:
     }
 
 protected:
+    // A screen reader follows the focus onto the tab of the page shown, not
+    // only into the row: told once the row's own focus has been told.
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTabBar::focusInEvent(event);
+        QTimer::singleShot(0, this, [this] {
+            if (!hasFocus() || !QAccessible::isActive())
+                return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentIndex());
+            QAccessible::updateAccessibility(&focus);
+        });
+    }
+
     // The wheel does not turn the pages: on the last one it would reach
     // "Quitter" and end the program. The event goes on to the page beneath.
     void wheelEvent(QWheelEvent *event) override { event->ignore(); }
@@ -124,13 +139,19 @@ void TPageControl::pageShown(int index)
 {
     announceSelection(m_shown);
     announceSelection(index);
+    // The page left is hidden, but its tab stays on the screen.
+    if (QWidget *left = widget(m_shown); left && QAccessible::isActive()) {
+        QAccessibleEvent stillShown(left, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&stillShown);
+    }
     m_shown = index;
     if (!m_byCode)
         emit Change(this);
 }
 
 // A screen reader hears each page as a tab of the row: the page left and
-// the page shown change their selected state.
+// the page shown change their selected state, and what the reader meets
+// inside them (only the page shown has controls to meet).
 void TPageControl::announceSelection(int index)
 {
     QWidget *page = widget(index);
@@ -140,4 +161,6 @@ void TPageControl::announceSelection(int index)
     changed.selected = true;
     QAccessibleStateChangeEvent event(page, changed);
     QAccessible::updateAccessibility(&event);
+    QAccessibleEvent reorder(page, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
 }

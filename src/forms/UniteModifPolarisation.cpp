@@ -3,7 +3,6 @@
 #include "Accessibility.h"
 #include "CaptionFit.h"
 #include "FormLoading.h"
-#include "SliderKeys.h"
 #include "TControl.h"
 #include "ValueText.h"
 #include "WindowPlacement.h"
@@ -25,8 +24,8 @@ TDlgPolarisation::TDlgPolarisation()
     btnModif->setFocus();  // the first control of the tab order
     Accessibility::label(StaticText1, {BarVp, Vpp_new});
     Accessibility::label(StaticText2, {BarVm, Vpm_new});
-    SliderKeys::bind(Vpp_new, BarVp);
-    SliderKeys::bind(Vpm_new, BarVm);
+    Accessibility::valueBox(Vpp_new, BarVp);
+    Accessibility::valueBox(Vpm_new, BarVm);
 
     // Bound only now, so loading the form ran no handler.
     connect(BarVp, &TVrTrackBar::Change, this, &TDlgPolarisation::BarVpChange);
@@ -58,7 +57,22 @@ void TDlgPolarisation::showEvent(QShowEvent *event)
     if (owner && owner != this && owner->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->windowHandle());
     centreOnScreen(this);
+    // OK takes the focus at every opening, as at the first: the keyboard
+    // and a screen reader always start from it.
+    m_returnTo = QApplication::focusWidget();
+    btnModif->setFocus();
     QDialog::showEvent(event);
+}
+
+// Closed by OK, Annuler, Esc or its close box, the dialog gives the focus
+// back where it was on the page, whatever window the desktop activates.
+void TDlgPolarisation::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (m_returnTo && m_returnTo->window() != this) {
+        m_returnTo->window()->activateWindow();
+        m_returnTo->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TDlgPolarisation::BarVpChange(QObject *) { Vpp_new->setText(ValueText::integerVolts(BarVp->position())); }

@@ -3,6 +3,7 @@
 #include "fields_UniteModifPolarisation.h"
 
 #include <QDialog>
+#include <QPointer>
 
 // The bias voltage dialog: chooses V+ and V- for the comparator page. Its
 // sliders keep whatever the user left in them from one showing to the next;
@@ -28,6 +29,10 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QPointer<QWidget> m_returnTo;  // where the focus was when the dialog opened
 };
 
 extern TDlgPolarisation *DlgPolarisation;

@@ -4,6 +4,7 @@
 #include "TBevelPainter.h"
 #include "TColor.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 TVrStrEdit::TVrStrEdit(QWidget *parent) : QLineEdit(parent)
@@ -51,4 +52,19 @@ void TVrStrEdit::paintEvent(QPaintEvent *event)
     QLineEdit::paintEvent(event);
     QPainter p(this);
     paintSunkenEdge(p, rect(), palette());
+}
+
+// Reached with Tab, a box keeps its text unselected, the cursor at its end:
+// a screen reader then says the value once, as the box's, and not a second
+// time as a selection. Selecting and copying stay a key away.
+void TVrStrEdit::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+    end(false);
 }

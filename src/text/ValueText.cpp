@@ -3,12 +3,11 @@
 #include <QLocale>
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
+#include <locale>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <locale.h>
 
 namespace ValueText {
 
@@ -81,11 +80,14 @@ bool requestedNumericLocaleInstalled() { return localeInstalled(requestedNumeric
 
 bool localeInstalled(const QByteArray &locale)
 {
-    locale_t handle = newlocale(LC_NUMERIC_MASK, locale.constData(), locale_t(nullptr));
-    if (!handle)
+    // The standard library builds a named locale from the system's data,
+    // and refuses a name it has no data for.
+    try {
+        const std::locale named(locale.constData());
+        return true;
+    } catch (const std::runtime_error &) {
         return false;
-    freelocale(handle);
-    return true;
+    }
 }
 
 void readRegionalSettings()

@@ -19,7 +19,8 @@ void readRegionalSettings();
 // its data.
 QByteArray requestedNumericLocale();
 bool requestedNumericLocaleInstalled();
-// Whether the C library has the numeric data of |locale| ("fr_FR.UTF-8").
+// Whether the system has the data of |locale| ("fr_FR.UTF-8"), as the
+// standard library finds it.
 bool localeInstalled(const QByteArray &locale);
 
 // "-15 V", "0 V": the decimal integer, no "+", no grouping.

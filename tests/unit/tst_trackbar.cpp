@@ -1,6 +1,5 @@
-#include "TApplication.h"
 #include "TVrTrackBar.h"
-#include "TestKit.h"
+#include "WidgetKit.h"
 
 #include <QSignalSpy>
 
@@ -150,5 +149,5 @@ private slots:
     }
 };
 
-VELTRANO_TEST_MAIN(TestTrackBar)
+VELTRANO_WIDGET_TEST_MAIN(TestTrackBar)
 #include "tst_trackbar.moc"

@@ -1,8 +1,7 @@
 #include "ParamMarkup.h"
-#include "TApplication.h"
 #include "TPanel.h"
 #include "TParamLabel.h"
-#include "TestKit.h"
+#include "WidgetKit.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -384,5 +383,5 @@ private slots:
     }
 };
 
-VELTRANO_TEST_MAIN(TestParamLabel)
+VELTRANO_WIDGET_TEST_MAIN(TestParamLabel)
 #include "tst_paramlabel.moc"

@@ -1,7 +1,6 @@
 #include "MailCatcher.h"
-#include "TApplication.h"
 #include "TVrWebLabel.h"
-#include "TestKit.h"
+#include "WidgetKit.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>
@@ -189,5 +188,5 @@ private slots:
     }
 };
 
-VELTRANO_TEST_MAIN(TestWebLabel)
+VELTRANO_WIDGET_TEST_MAIN(TestWebLabel)
 #include "tst_weblabel.moc"

@@ -58,6 +58,13 @@ def name(node):
     return node.get_name()
 
 
+def handle(node):
+    """What tells a node apart: its name; for a text read as its words (a
+    level, a dot, a counter, a panel), whose name a reader would say in place
+    of the words, the description that holds that name."""
+    return node.get_name() or node.get_description() or text_of(node) or ""
+
+
 def states(node):
     return node.get_state_set()
 
@@ -77,7 +84,10 @@ def number(v):
 
 
 def shown(node):
-    """What a reader hears as the node's value: its number or its text."""
+    """What a reader hears as the node's value: a spin box's text, as the
+    reader says it ("3 V"); another node's number, or its text."""
+    if role(node) == "spin button":
+        return text_of(node)
     v = value_of(node)
     if v is not None:
         return number(v)
@@ -89,18 +99,18 @@ def related(node, kind):
     names = []
     for relation in node.get_relation_set():
         if relation.get_relation_type() == kind:
-            names += [name(relation.get_target(i)) for i in range(relation.get_n_targets())]
+            names += [handle(relation.get_target(i)) for i in range(relation.get_n_targets())]
     return names
 
 
 def row(node):
     """One node as the tables write it: role | name | value | labelled by."""
     labels = related(node, Atspi.RelationType.LABELLED_BY)
-    return "%s | %s | %s | %s" % (role(node), name(node), shown(node).replace("\n", "\\n"), ", ".join(labels))
+    return "%s | %s | %s | %s" % (role(node), handle(node), shown(node).replace("\n", "\\n"), ", ".join(labels))
 
 
 def find(node, wanted_name, wanted_role=None):
-    if name(node) == wanted_name and (wanted_role is None or role(node) == wanted_role):
+    if handle(node) == wanted_name and (wanted_role is None or role(node) == wanted_role):
         return node
     for child in children(node):
         hit = find(child, wanted_name, wanted_role)
@@ -165,7 +175,7 @@ events = []
 def on_event(event):
     try:
         source = event.source
-        events.append((event.type, name(source), role(source)))
+        events.append((event.type, handle(source), role(source)))
     except GLib.Error:
         pass
 
@@ -299,8 +309,13 @@ def expect_tree(node, wanted):
     if got != wanted:
         fail("%s %r reads:\n    %s\n  expected:\n    %s" % (role(node), name(node), "\n    ".join(got),
                                                           "\n    ".join(wanted)))
-    # A reader tells nodes apart by their names alone.
-    names = [name(child) for child in children(node)]
+    # A reader tells nodes apart by their names, or a text by its words and
+    # the description that names it; a text's own name stays empty, or a
+    # reader would say the name in place of the words.
+    for child in children(node):
+        if child.get_text_iface() and role(child) == "label" and name(child):
+            fail("the text %r has a name, said in place of its words" % name(child))
+    names = [handle(child) for child in children(node)]
     for twice in sorted({n for n in names if names.count(n) > 1}):
         fail("%r names %d nodes of %r" % (twice, names.count(twice), name(node)))
     # Every caption a control names says, in turn, that it labels it.
@@ -310,8 +325,8 @@ def expect_tree(node, wanted):
                 continue
             for i in range(relation.get_n_targets()):
                 caption = relation.get_target(i)
-                if name(child) not in related(caption, Atspi.RelationType.LABEL_FOR):
-                    fail("%r is labelled by %r, which does not label it" % (name(child), name(caption)))
+                if handle(child) not in related(caption, Atspi.RelationType.LABEL_FOR):
+                    fail("%r is labelled by %r, which does not label it" % (handle(child), handle(caption)))
 
 
 def run(program, frame):
@@ -376,9 +391,9 @@ def bridge(frame):
     r = must_find(page, "R, curseur", "slider")
     for _ in range(6):
         act(r, "Decrease")
-    expect_texts(page, [("R, curseur", "4"), ("R, valeur", "4"), ("Courant", "0,6 mA"), ("Ampèremètre", "0,6")])
+    expect_texts(page, [("R, curseur", "4"), ("R, valeur", "4 kΩ"), ("Courant", "0,6 mA"), ("Ampèremètre", "0,6")])
     act(r, "Increase")
-    expect_texts(page, [("R, valeur", "5"), ("Courant", "0,48 mA")])
+    expect_texts(page, [("R, valeur", "5 kΩ"), ("Courant", "0,48 mA")])
 
     # Clamped to its ends, as the mouse is.
     set_value(vref, 99)

@@ -1,7 +1,6 @@
-#include "TApplication.h"
 #include "TVrAngularMeter.h"
-#include "TestKit.h"
 #include "ValueText.h"
+#include "WidgetKit.h"
 
 #include <QImage>
 #include <QtMath>
@@ -214,5 +213,5 @@ private slots:
     }
 };
 
-VELTRANO_TEST_MAIN(TestMeter)
+VELTRANO_WIDGET_TEST_MAIN(TestMeter)
 #include "tst_meter.moc"

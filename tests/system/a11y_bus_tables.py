@@ -1,10 +1,12 @@
 """What a screen reader meets on each page as the program starts, and in the
 bias dialog as it opens: one node a line, in reading order, as
-role | name | value or text | the captions that label it."""
+role | name (for a text read as its words, whose name stays empty, the
+description that names it) | value or text as a reader says it | the
+captions that label it."""
 
 PAGES = {
     "Présentation": """
-        label | Présentation | Un convertisseur Analogique-Numérique\\n\\n\\nL'objectif du logiciel est de comprendre le principe de fonctionnement d'un type de convertisseur analogique-numérique appelé convertisseur  Flash ou encore parallèle.\\nLes composants dans cette simulation sont supposés parfaits.\\n\\nCe programme est avant tout une initiation au C.A.N. pour le programme de M.P.I. - option de seconde. \\n |
+        label | Présentation | Un convertisseur Analogique-Numérique\\n\\n\\nL'objectif du logiciel est de comprendre le principe de fonctionnement d'un type de convertisseur \\nanalogique-numérique appelé convertisseur  Flash ou encore parallèle.\\nLes composants dans cette simulation sont supposés parfaits.\\n\\nCe programme est avant tout une initiation au C.A.N. pour le programme de M.P.I. - option de seconde.  |
         label | ENTREE ANALOGIQUE | ENTREE ANALOGIQUE |
         label | C.A.N Parallèle ou "FLASH' | C.A.N Parallèle ou "FLASH' |
         label | SORTIE NUMERIQUE | SORTIE NUMERIQUE |
@@ -18,16 +20,16 @@ PAGES = {
         link | Envoyer un e-mail à l'auteur |  |
     """,
     "Pont de résistance": """
-        label | Objectif | Objectif:\\n\\n1. Quelle est l'influence de la valeur de référence Vréf sur les tensions aux bornes de chaque résistance ?\\n2. Quelle est l'influence de la valeur de la résistance sur les tensions aux bornes de chaque résistance ? Quelle grandeur physique est-elle modifiée ?\\n3. Quel est le pas (variation de la tension d'une résistance à la suivante) du réseau de résistance ? |
+        label | Objectif | Objectif:\\n\\n1. Quelle est l'influence de la valeur de référence \\nVréf sur les tensions aux bornes de chaque \\nrésistance ?\\n2. Quelle est l'influence de la valeur de la \\nrésistance sur les tensions aux bornes de chaque \\nrésistance ? Quelle grandeur physique est-elle \\nmodifiée ?\\n3. Quel est le pas (variation de la tension d'une \\nrésistance à la suivante) du réseau de résistance ? |
         label | Valeur de Vréf: | Valeur de Vréf: |
-        text | Vréf, valeur | 0 V | Valeur de Vréf:
+        spin button | Vréf, valeur | 0 V | Valeur de Vréf:
         slider | Vréf, curseur | 0 | Valeur de Vréf:
         label | Vréf | Vréf |
         label | Va | Va |
         text | Va, valeur | 0 V | Va
         label | 3R/2, entre Va et Vb | 3R/2 |
         label | Valeur de R (en kΩ): | Valeur de R (en kΩ): |
-        text | R, valeur | 10 | Valeur de R (en kΩ):
+        spin button | R, valeur | 10 kΩ | Valeur de R (en kΩ):
         slider | R, curseur | 10 | Valeur de R (en kΩ):
         label | Vb | Vb |
         text | Vb, valeur | 0 V | Vb
@@ -45,7 +47,7 @@ PAGES = {
         label | R/2, entre Ve et l'ampèremètre | R/2 |
     """,
     "Comparateur": """
-        label | Objectif | Objectif:\\n1. Comment varie la tension en sortie de l'amplificateur opérationnel (A.O) en fonction des tensions en entrée ? \\n2. Quelle est l'influence de la tension de polarisation de l'A.O ? Quel est le régime de fonctionnement de l'A.O. - fonctionnement linéaire  ou fonctionnement en commutation ?\\n\\nRappel:l'A.O. est supposé parfait: les courants (entrée et sortie) sont nulles, et les tensions de saturation sont égales aux tensions de polarisation (en réalité les tensions de saturation sont légèrement inférieures aux tensions de polarisation).  |
+        label | Objectif | Objectif:\\n1. Comment varie la tension en sortie de l'amplificateur opérationnel (A.O) en fonction des tensions en \\nentrée ? \\n2. Quelle est l'influence de la tension de polarisation de l'A.O ? Quel est le régime de fonctionnement de \\nl'A.O. - fonctionnement linéaire  ou fonctionnement en commutation ?\\n\\nRappel:l'A.O. est supposé parfait: les courants (entrée et sortie) sont nulles, et les tensions de saturation \\nsont égales aux tensions de polarisation (en réalité les tensions de saturation sont légèrement inférieures \\naux tensions de polarisation).  |
         label | Tension de polarisation positive | Tension de polarisation positive |
         push button | modifier la tension de polarisation |  |
         label | V+: | V+: |
@@ -53,7 +55,7 @@ PAGES = {
         label | tension à l'entrée E+ | tension à l'entrée E+ |
         slider | E+, curseur | 0 | tension à l'entrée E+
         label | E+ | E+ |
-        text | E+, valeur | 0 V | E+
+        spin button | E+, valeur | 0 V | E+
         label | Tension de sortie | Tension de sortie |
         label | Valeur binaire | Valeur binaire |
         text | Vs, valeur binaire | 0 | Valeur binaire
@@ -63,7 +65,7 @@ PAGES = {
         label | tension à l'entrée E- | tension à l'entrée E- |
         slider | E-, curseur | 0 | tension à l'entrée E-
         label | E- | E- |
-        text | E-, valeur | 0 V | E-
+        spin button | E-, valeur | 0 V | E-
         label | V-: | V-: |
         label | Tension de polarisation négative | Tension de polarisation négative |
         text | V-, valeur | 0 V | Tension de polarisation négative, V-:
@@ -103,10 +105,10 @@ PAGES = {
         label | tension à mesurer | tension à mesurer |
         slider | U, curseur | 0 | tension à mesurer
         label | U: | U: |
-        text | U, valeur | 0.0 V | U:
+        spin button | U, valeur | 0.0 V | U:
         label | Vréf, sommet du pont | Vréf |
         label | Vréf | Vréf |
-        text | Vréf, valeur | 10 V | Vréf
+        spin button | Vréf, valeur | 10 V | Vréf
         slider | Vréf, curseur | 10 | Vréf
         text | Va | 7 V |
         label | A | A |
@@ -142,10 +144,10 @@ PAGES = {
 DIALOG = """
     label | tension de polarisation V+: | tension de polarisation V+: |
     slider | V+, curseur | 5 | tension de polarisation V+:
-    text | V+, valeur | 5 V | tension de polarisation V+:
+    spin button | V+, valeur | 5 V | tension de polarisation V+:
     label | tension de polarisation V-: | tension de polarisation V-: |
     slider | V-, curseur | 0 | tension de polarisation V-:
-    text | V-, valeur | 0 V | tension de polarisation V-:
+    spin button | V-, valeur | 0 V | tension de polarisation V-:
     push button | OK |  |
     push button | Annuler |  |
 """

@@ -1,12 +1,14 @@
 #include "X11Frame.h"
 
-#include <QDeadlineTimer>
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QThread>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 #include <xcb/xcb.h>
@@ -90,6 +92,96 @@ void setText(xcb_connection_t *c, xcb_window_t window, const char *name, const Q
                         text.constData());
 }
 
+// The window manager's answers, heard among the events Qt reads from the X
+// server and handed on from the event loop to the windows waiting for one.
+// Qt sees every event as before.
+class ExtentsListener : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    static ExtentsListener *instance(xcb_connection_t *c)
+    {
+        static QPointer<ExtentsListener> listener;
+        if (!listener)
+            listener = new ExtentsListener(c);
+        return listener;
+    }
+
+    xcb_atom_t frameExtents() const { return m_frameExtents; }
+
+    // |window| has asked: its answer is awaited (the first question after
+    // a window manager's answer is a new one).
+    void asked(xcb_window_t window) { m_waiting[window].asked = true; }
+
+    void whenAnswered(QWidget *window, std::function<void(QMargins)> answered)
+    {
+        const auto waiting = m_waiting.find(static_cast<xcb_window_t>(window->winId()));
+        if (waiting == m_waiting.end())
+            return;
+        waiting->second.window = window;
+        waiting->second.answered = std::move(answered);
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (notify->atom != m_frameExtents || notify->state != XCB_PROPERTY_NEW_VALUE)
+            return false;
+        const auto waiting = m_waiting.find(notify->window);
+        if (waiting == m_waiting.end())
+            return false;
+        const Waiting answered = std::move(waiting->second);
+        m_waiting.erase(waiting);
+        // From the event loop proper, not from inside Qt's event handling;
+        // not at all once the window is gone.
+        if (answered.window && answered.answered)
+            QTimer::singleShot(0, answered.window, [window = answered.window, call = answered.answered] {
+                if (window)
+                    call(X11Frame::extents(window));
+            });
+        return false;
+    }
+
+private:
+    explicit ExtentsListener(xcb_connection_t *c) : QObject(qGuiApp), m_frameExtents(atom(c, "_NET_FRAME_EXTENTS"))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    struct Waiting
+    {
+        bool asked = false;
+        QPointer<QWidget> window;
+        std::function<void(QMargins)> answered;
+    };
+    xcb_atom_t m_frameExtents;
+    std::map<xcb_window_t, Waiting> m_waiting;
+};
+
+// Asks the window manager, if it answers such questions, for the frame it
+// will draw round |window|; the answer comes as a change of the window's
+// _NET_FRAME_EXTENTS.
+void requestExtents(xcb_connection_t *c, xcb_window_t window)
+{
+    const xcb_window_t root = rootOf(c, window);
+    if (!root || !windowManagerSupports(c, root, "_NET_REQUEST_FRAME_EXTENTS"))
+        return;
+    ExtentsListener *listener = ExtentsListener::instance(c);
+    xcb_delete_property(c, window, listener->frameExtents());
+    listener->asked(window);
+    xcb_client_message_event_t request = {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
+}
+
 }  // namespace
 
 void X11Frame::describe(QWidget *window, Kind kind)
@@ -108,6 +200,9 @@ void X11Frame::describe(QWidget *window, Kind kind)
         setText(c, id, "_GTK_APPLICATION_ID", entry);
         setText(c, id, "_KDE_NET_WM_DESKTOP_FILE", entry);
     }
+    // Asked now, while the window is being made, so that the answer is in,
+    // or on its way, by the time the window is placed.
+    requestExtents(c, id);
     xcb_flush(c);
 }
 
@@ -117,29 +212,14 @@ QMargins X11Frame::extents(QWidget *window)
     if (!c)
         return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_window_t root = rootOf(c, id);
-    if (!root || !windowManagerSupports(c, root, "_NET_REQUEST_FRAME_EXTENTS"))
+    const std::vector<uint32_t> e = property(c, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (e.size() != 4)
         return {};
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));  // left, right, top, bottom
+}
 
-    const xcb_atom_t frameExtents = atom(c, "_NET_FRAME_EXTENTS");
-    xcb_delete_property(c, id, frameExtents);
-    xcb_client_message_event_t request = {};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = id;
-    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&request));
-    xcb_flush(c);
-
-    // A window manager answers at once; one that does not leaves the window
-    // placed as if it had no frame rather than holding up the program.
-    const QDeadlineTimer deadline(200);
-    do {
-        const std::vector<uint32_t> e = property(c, id, frameExtents, XCB_ATOM_CARDINAL);
-        if (e.size() == 4)
-            return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));  // left, right, top, bottom
-        QThread::usleep(500);
-    } while (!deadline.hasExpired());
-    return {};
+void X11Frame::whenExtentsKnown(QWidget *window, std::function<void(QMargins)> answered)
+{
+    if (xcb_connection_t *c = connection())
+        ExtentsListener::instance(c)->whenAnswered(window, std::move(answered));
 }

@@ -1,6 +1,5 @@
-#include "TApplication.h"
 #include "TVrShadowButton.h"
-#include "TestKit.h"
+#include "WidgetKit.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -139,5 +138,5 @@ private slots:
     }
 };
 
-VELTRANO_TEST_MAIN(TestShadowButton)
+VELTRANO_WIDGET_TEST_MAIN(TestShadowButton)
 #include "tst_shadowbutton.moc"

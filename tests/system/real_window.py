@@ -2,7 +2,9 @@
 starts Xvfb and the window manager): what the program tells the window
 manager about its two windows, where they land, what the dialog does to the
 main window, and how the program ends. Input goes through xdotool as a
-person's would; the windows are read with Xlib.
+person's would, at the places the program says its tabs and buttons are
+(read through the accessibility bus, program_places.py); the windows are
+read with Xlib. Runs inside a session bus (real_window.sh).
 
     real_window.py BINARY DESKTOP_FILE WINDOW_MANAGER
 
@@ -19,11 +21,12 @@ import time
 import Xlib.error
 from Xlib import X, Xatom, display
 
+import program_places as places
+
 BINARY, DESKTOP_FILE, WINDOW_MANAGER = sys.argv[1:4]
 MAIN_TITLE = "Veltrano"
 DIALOG_TITLE = "Modification de la tension de polarisation"
-TAB_ROW = (100, 14)  # a point on the tab row, in the main window's client area
-SHADOW_BUTTON = (4 + 494 + 87, 27 + 176 + 15)  # "modifier la tension de polarisation"
+SHADOW_BUTTON = "modifier la tension de polarisation"
 
 # Motif hints: flags (1 functions, 2 decorations), functions (2 resize,
 # 4 move, 8 minimise, 16 maximise, 32 close), decorations (2 border,
@@ -115,6 +118,11 @@ def wm_state(window):
     return state.state if state is not None else None
 
 
+def click(at, button=1):
+    """A click at a point of the screen."""
+    xdotool("mousemove", *at, "click", button)
+
+
 def shown(window):
     """Whether |window| still exists and is mapped."""
     try:
@@ -123,8 +131,33 @@ def shown(window):
         return False
 
 
-def click(window, at, button=1):
-    xdotool("mousemove", "--window", window.id, *at, "click", button)
+def tab_row(program):
+    """Where the tabs are on the screen (x, y, width, height): the band of
+    the page control above its shown page, both as the program reports them."""
+    control = places.wait_for_node(program, None, "page tab list")
+    pages = [control.get_child_at_index(i) for i in range(control.get_child_count())]
+    shown_pages = [p for p in pages if places.selected(p)]
+    if not shown_pages:
+        raise SystemExit("FAIL: no page of the page control is selected")
+    x, y, w, _ = places.rect(control)
+    top = places.rect(shown_pages[0])[1]
+    if top <= y:
+        raise SystemExit(f"FAIL: the shown page's top {top} is not below the page control's {y}")
+    return x, y, w, top - y
+
+
+def first_tab(program):
+    """A point of the first tab: the row's left end, a square of the row's
+    height (a tab is wider than the row is high)."""
+    x, y, _, h = tab_row(program)
+    return x + h // 2, y + h // 2
+
+
+def press_shadow_button(program):
+    """A click on the bias button, once its page shows it."""
+    button = places.wait_for_node(program, SHADOW_BUTTON, "push button")
+    wait_for("the bias button on screen", lambda: places.pump(0, lambda: places.showing(button)))
+    click(places.centre(button))
 
 
 def key(chord):
@@ -132,11 +165,14 @@ def key(chord):
 
 
 def start():
-    app = subprocess.Popen([BINARY])
+    app, program = places.program([BINARY])
     window, _ = wait_for("the main window", lambda: managed_window(MAIN_TITLE))
     wait_for("the main window to have the focus",
              lambda: prop(root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW) == [window.id])
-    return app, window
+    # Where the program puts it once the window manager has told it the
+    # frame; checked in the parts that check places.
+    eventually(lambda: centred(window), 2.0)
+    return app, program, window
 
 
 def ends_at_once_with_zero(app, how):
@@ -149,14 +185,28 @@ def ends_at_once_with_zero(app, how):
     return check(code == 0, how + " ends the program with exit code 0", code)
 
 
-def check_centred(window, what):
+def placement(window):
+    """The window's frame (x, y, width, height) and how far its centre is
+    from the work area's."""
+    area = prop(root, "_NET_WORKAREA")[:4]
     left, right, top, bottom = prop(window, "_NET_FRAME_EXTENTS")
     x, y, w, h = client_rect(window)
     frame = (x - left, y - top, w + left + right, h + top + bottom)
-    area = prop(root, "_NET_WORKAREA")[:4]
-    off = (frame[0] + frame[2] / 2 - (area[0] + area[2] / 2), frame[1] + frame[3] / 2 - (area[1] + area[3] / 2))
-    check(abs(off[0]) <= 1 and abs(off[1]) <= 1,
-          f"{what}: its frame is centred in the work area {area}", f"frame {frame}, off by {off}")
+    return frame, (frame[0] + frame[2] / 2 - (area[0] + area[2] / 2), frame[1] + frame[3] / 2 - (area[1] + area[3] / 2))
+
+
+def centred(window):
+    off = placement(window)[1]
+    return abs(off[0]) <= 1 and abs(off[1]) <= 1
+
+
+def check_centred(window, what):
+    """The frame centred in the work area, at once or as soon as the program
+    has heard the window manager's answer about the frame."""
+    frame, off = placement(window)
+    check(eventually(lambda: centred(window), 2.0),
+          f"{what}: its frame is centred in the work area {prop(root, '_NET_WORKAREA')[:4]}",
+          f"frame {frame}, off by {off}")
 
 
 def settled_picture(window):
@@ -175,7 +225,7 @@ def wait_for_picture(window, what, condition):
 def main_window_and_wheel():
     """The main window's hints, name and place; the wheel over the tab row of
     the last page; Ctrl+Tab from there ends the program."""
-    app, main = start()
+    app, program, main = start()
     check(prop(main, "_MOTIF_WM_HINTS") == MAIN_HINTS,
           "main window: Motif hints ask for title and sizeable border, no button", prop(main, "_MOTIF_WM_HINTS"))
     left, right, top, bottom = prop(main, "_NET_FRAME_EXTENTS")
@@ -198,11 +248,12 @@ def main_window_and_wheel():
     first = settled_picture(main)
     for _ in range(4):
         key("ctrl+Tab")
-    xdotool("mousemove", "--window", main.id, *TAB_ROW)
+    on_row = first_tab(program)
+    xdotool("mousemove", *on_row)
     wait_for_picture(main, "the page to change", lambda p: p != first)
     last = settled_picture(main)
     for button in (5, 4, 4, 5):  # notches down and up
-        click(main, TAB_ROW, button)
+        click(on_row, button)
     # The next page and back again: had a notch changed the page, this would
     # not come back to the same picture (or the program would be gone).
     key("ctrl+shift+Tab")
@@ -217,14 +268,15 @@ def main_window_and_wheel():
 def dialog():
     """The bias dialog: its title, owner, modality, border and place; then
     Ctrl+Shift+Tab on the first page ends the program."""
-    app, main = start()
-    xdotool("mousemove", "--window", main.id, *TAB_ROW)
+    app, program, main = start()
+    on_row = first_tab(program)
+    xdotool("mousemove", *on_row)
     presentation = settled_picture(main)
     key("ctrl+Tab")
     key("ctrl+Tab")
     wait_for_picture(main, "the comparator page", lambda p: p != presentation)
     comparator = settled_picture(main)
-    click(main, SHADOW_BUTTON)
+    press_shadow_button(program)
     found = wait_for("the bias dialog", lambda: managed_window(DIALOG_TITLE[:20]))
     dlg, title = found
     check(title == DIALOG_TITLE, "dialog: titled exactly \"" + DIALOG_TITLE + "\"", title)
@@ -246,7 +298,7 @@ def dialog():
     check_centred(dlg, "dialog")
 
     # Modal: a click on the main window's first tab changes nothing.
-    click(main, (20, 14))
+    click(on_row)
     # Minimised as a taskbar would: the main window goes with it.
     xdotool("windowminimize", dlg.id)
     iconic = 3
@@ -259,7 +311,7 @@ def dialog():
     wait_for("the dialog to close", lambda: managed_window(DIALOG_TITLE[:20]) is None)
     wait_for("the main window to have the focus again",
              lambda: prop(root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW) == [main.id])
-    xdotool("mousemove", "--window", main.id, *TAB_ROW)
+    xdotool("mousemove", *on_row)
     check(eventually(lambda: picture(main) == comparator),
           "the click on the main window while the dialog was up did nothing")
 
@@ -274,7 +326,7 @@ def title_bar_actions():
     """The title-bar actions a window manager that follows the hints offers:
     none on the main window but moving and sizing, the close box alone on
     the dialog."""
-    app, main = start()
+    app, program, main = start()
     buttons = {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_SHADE"}
     actions = atom_names(main, "_NET_WM_ALLOWED_ACTIONS")
@@ -283,7 +335,7 @@ def title_bar_actions():
     check_centred(main, "main window")
     key("ctrl+Tab")
     key("ctrl+Tab")
-    click(main, SHADOW_BUTTON)
+    press_shadow_button(program)
     dlg, _ = wait_for("the bias dialog", lambda: managed_window(DIALOG_TITLE[:20]))
     actions = atom_names(dlg, "_NET_WM_ALLOWED_ACTIONS")
     check("_NET_WM_ACTION_CLOSE" in actions and not actions & (buttons - {"_NET_WM_ACTION_CLOSE"})
@@ -299,15 +351,17 @@ def title_bar_actions():
 
 def quitter_tab():
     """A click on the "Quitter" tab, the last of the row: found by sweeping
-    the row from the right, one click at a time, until the program ends."""
-    app, main = start()
-    for x in range(780, 10, -12):
+    the tab row from its right end, one click at a time, until the program
+    ends."""
+    app, program, main = start()
+    x, y, w, h = tab_row(program)
+    for at in range(x + w - 2, x, -12):
         # A program that is ending (slowly under a sanitizer) may already
         # have taken its window away: the sweep stops there.
         if not shown(main):
             break
         try:
-            click(main, (x, 14))
+            click((at, y + h // 2))
         except subprocess.CalledProcessError:
             if shown(main):
                 raise
@@ -321,9 +375,14 @@ def quitter_tab():
 
 
 parts = {"openbox": (main_window_and_wheel, dialog, quitter_tab), "icewm": (title_bar_actions,)}
-for part in parts[WINDOW_MANAGER]:
-    print(f"-- {part.__doc__.split(':')[0].splitlines()[0]}", flush=True)
-    part()
+launcher = places.start()
+try:
+    for part in parts[WINDOW_MANAGER]:
+        print(f"-- {part.__doc__.split(':')[0].splitlines()[0]}", flush=True)
+        part()
+finally:
+    launcher.terminate()
+    launcher.wait(10)
 if failures:
     print(f"{len(failures)} check(s) failed")
     sys.exit(1)

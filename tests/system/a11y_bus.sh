@@ -17,7 +17,7 @@ for need in "$LAUNCHER" "$REGISTRY"; do
 done
 /usr/bin/python3 -c 'import pyatspi' || { echo "FAIL: pyatspi is missing (package python3-pyatspi)"; exit 1; }
 
-XVFB_BASE=40 . "$HERE/../scripts/xvfb-session.sh"
+XVFB_BASE=40 . "$HERE/../../scripts/xvfb-session.sh"
 # The mail link hands its target to xdg-open: a stand-in records it.
 STUBS=$(mktemp -d)
 trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$STUBS"' EXIT

@@ -1,0 +1,11 @@
+#include "X11Frame.h"
+
+// A build without the X11 part (-DVELTRANO_X11=OFF, or a Qt without xcb):
+// the window manager is left to Qt's own window flags, and the windows are
+// centred with the frame Qt knows.
+
+void X11Frame::describe(QWidget *, Kind) {}
+
+QMargins X11Frame::extents(QWidget *) { return {}; }
+
+void X11Frame::whenExtentsKnown(QWidget *, std::function<void(QMargins)>) {}

@@ -1,0 +1,323 @@
+#include "MailCatcher.h"
+#include "TApplication.h"
+#include "TestKit.h"
+#include "UniteModifPolarisation.h"
+#include "UnitePrincipal.h"
+#include "ValueText.h"
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTimer>
+
+#include <functional>
+
+// The keyboard path a screen-reader user has to the sliders: the boxes that
+// show a slider's value move it with the arrow, page and Home/End keys, as
+// the mouse would, and keep every other key as before; the access keys reach
+// what Tab does not. And where a reader finds each character of a text on
+// the screen. What Orca says is checked by the orca_lessons test, and what
+// the bus carries by the a11y_bus test, both against the real program.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+    TFicheCAN *form = nullptr;
+    TDlgPolarisation *dialog = nullptr;
+    MailCatcher mail;
+
+    void showPage(int index) const
+    {
+        form->PageControl1->setActivePageIndex(index);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    static QAccessibleInterface *node(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
+
+    QWidget *control(const QString &name) const
+    {
+        QWidget *w = form->findChild<QWidget *>(name);
+        if (!w)
+            w = dialog->findChild<QWidget *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    void showPageOf(QWidget *w) const
+    {
+        for (int i = 0; i < form->PageControl1->count(); ++i)
+            if (form->PageControl1->widget(i)->isAncestorOf(w))
+                form->PageControl1->setActivePageIndex(i);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ValueText::setDecimalSeparator(QLatin1Char(','));
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+    void init()
+    {
+        form = new TFicheCAN;
+        dialog = new TDlgPolarisation;
+        form->show();
+    }
+    void cleanup()
+    {
+        delete dialog;
+        delete form;
+    }
+
+    void keysMoveTheSlider_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("shown");  // the box's text afterwards
+        // One step, one tick interval (Frequency), the ends; clamped as under the mouse.
+        QTest::newRow("Vréf up") << "ValeurRef"
+                                 << "BarValeurRef" << 0 << int(Qt::Key_Up) << 1 << "1 V";
+        QTest::newRow("Vréf down at the end") << "ValeurRef"
+                                              << "BarValeurRef" << -20 << int(Qt::Key_Down) << -20 << "-20 V";
+        QTest::newRow("Vréf page up") << "ValeurRef"
+                                      << "BarValeurRef" << 0 << int(Qt::Key_PageUp) << 2 << "2 V";
+        QTest::newRow("Vréf page up near the end") << "ValeurRef"
+                                                   << "BarValeurRef" << 19 << int(Qt::Key_PageUp) << 20 << "20 V";
+        QTest::newRow("Vréf end") << "ValeurRef"
+                                  << "BarValeurRef" << -3 << int(Qt::Key_End) << 20 << "20 V";
+        QTest::newRow("R home") << "ValeurR"
+                                << "BarResistance" << 10 << int(Qt::Key_Home) << 1 << "1";
+        QTest::newRow("R page down") << "ValeurR"
+                                     << "BarResistance" << 10 << int(Qt::Key_PageDown) << 8 << "8";
+        QTest::newRow("E+ up at the end") << "VEp"
+                                          << "VrEp" << 15 << int(Qt::Key_Up) << 15 << "15 V";
+        QTest::newRow("E- down") << "VEm"
+                                 << "VrEm" << 0 << int(Qt::Key_Down) << -1 << "-1 V";
+        QTest::newRow("converter Vréf page up") << "AffichageVref"
+                                                << "TrackVRef" << 10 << int(Qt::Key_PageUp) << 11 << "11 V";
+        QTest::newRow("U up, in tenths") << "VU"
+                                         << "VrTrackU" << 0 << int(Qt::Key_Up) << 1 << "0,1 V";
+        QTest::newRow("U end") << "VU"
+                               << "VrTrackU" << 0 << int(Qt::Key_End) << 100 << "10 V";
+        QTest::newRow("dialog V+ down") << "Vpp_new"
+                                        << "BarVp" << 5 << int(Qt::Key_Down) << 4 << "4 V";
+        QTest::newRow("dialog V- home") << "Vpm_new"
+                                        << "BarVm" << 0 << int(Qt::Key_Home) << -15 << "-15 V";
+    }
+
+    // The key runs the slider's Change event and handler once, exactly as
+    // a move of the thumb does, and never for a position it already has.
+    void keysMoveTheSlider()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, slider);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QFETCH(QString, shown);
+        auto *track = qobject_cast<TVrTrackBar *>(control(slider));
+        auto *edit = qobject_cast<QLineEdit *>(control(box));
+        QVERIFY(track && edit);
+        QWidget *window = track->window();
+        if (window == dialog)
+            dialog->show();
+        else
+            showPageOf(track);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        TestKit::dragSlider(track, from);
+        QCOMPARE(track->position(), from);
+        QSignalSpy changes(track, &TVrTrackBar::Change);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(track->position(), to);
+        QCOMPARE(changes.size(), from == to ? 0 : 1);
+        QCOMPARE(edit->text(), shown);
+        QVERIFY(edit->hasFocus());
+    }
+
+    // Typing and the keys with a modifier stay the box's: the slider stays put.
+    void otherKeysStayTheBoxs()
+    {
+        form->PageControl1->setActivePageIndex(1);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->ValeurRef->setFocus();
+        form->ValeurRef->setCursorPosition(0);
+        QTest::keyClicks(form->ValeurRef, QStringLiteral("7"));
+        QCOMPARE(form->ValeurRef->text(), QStringLiteral("70 V"));
+        QTest::keyClick(form->ValeurRef, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(form->ValeurRef->selectedText(), QStringLiteral("7"));
+        QCOMPARE(form->BarValeurRef->position(), 0);
+        QTest::keyClick(form->ValeurRef, Qt::Key_Tab);
+        QVERIFY(form->V5->hasFocus());
+    }
+
+    // The sliders and the shadow button are still worked with the mouse only.
+    void slidersAndShadowButtonTakeNoFocus()
+    {
+        for (QWidget *root : {static_cast<QWidget *>(form), static_cast<QWidget *>(dialog)}) {
+            for (QWidget *w : root->findChildren<QWidget *>()) {
+                if (qobject_cast<TVrTrackBar *>(w) || qobject_cast<TVrShadowButton *>(w))
+                    QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
+            }
+        }
+    }
+
+    // Each key works only while its page is shown, as its control is seen.
+    void accessKeys()
+    {
+        showPage(1);
+        QTest::keyClick(form, Qt::Key_E, Qt::AltModifier);
+        QTest::keyClick(form, Qt::Key_M, Qt::AltModifier);
+        QVERIFY(mail.asked.isEmpty());
+        QVERIFY(!dialog->isVisible());
+
+        showPage(0);
+        QTest::keyClick(form, Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(mail.asked.size(), 1);
+        QCOMPARE(mail.asked.first().scheme(), QStringLiteral("mailto"));
+        QCOMPARE(form->VrWebLabel1->property("accessibleAccessKey").toString(), QStringLiteral("Alt+E"));
+    }
+
+    // Alt+M opens the bias dialog with OK focused at every opening, and the
+    // focus comes back to the box it left, whether by OK or by Esc.
+    void biasDialogFromTheKeyboard()
+    {
+        showPage(2);
+        form->VEp->setFocus();
+        QStringList focusedInDialog;
+        for (const int leave : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+            // Answered from inside the dialog's own event loop, once it is up.
+            std::function<void()> answer;
+            answer = [&, leave] {
+                if (QApplication::activeModalWidget() != dialog || !dialog->isActiveWindow()) {
+                    QTimer::singleShot(10, dialog, answer);
+                    return;
+                }
+                QWidget *focused = QApplication::focusWidget();
+                focusedInDialog.append(focused ? focused->objectName() : QString());
+                QTest::keyClick(focused ? focused : dialog, Qt::Key(leave));
+            };
+            QTimer::singleShot(0, dialog, answer);
+            QTest::keyClick(form->VEp, Qt::Key_M, Qt::AltModifier);
+            QVERIFY(!dialog->isVisible());
+            QTRY_VERIFY(form->VEp->hasFocus());
+        }
+        QCOMPARE(focusedInDialog, QStringList({"btnModif", "btnModif"}));
+    }
+
+    // The decoder's input shows its value in no box: Alt+E gives it the
+    // focus, the slider keys move it, and the page follows as under the mouse.
+    void decoderInputFromTheKeyboard()
+    {
+        showPage(3);
+        QTest::keyClick(form, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(form->VrTrackBar->hasFocus());
+        QSignalSpy changes(form->VrTrackBar, &TVrTrackBar::Change);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(form->VrTrackBar, Qt::Key_PageUp);
+        QCOMPARE(form->VrTrackBar->position(), 150);
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(form->LabelD->caption(), QStringLiteral("1"));
+        QCOMPARE(form->LabelC->caption(), QStringLiteral("0"));
+        QTest::keyClick(form->VrTrackBar, Qt::Key_End);
+        QCOMPARE(form->VrCounter1->shownText(), QStringLiteral("100"));
+    }
+
+    // Reached with Tab a box shows its text unselected, so that a reader says
+    // it once; the text is still there to select and copy.
+    void tabLeavesTheTextUnselected()
+    {
+        showPage(1);
+        form->ValeurRef->setFocus();
+        QTest::keyClick(form->ValeurRef, Qt::Key_Tab);
+        QVERIFY(form->V5->hasFocus());
+        QVERIFY(!form->V5->hasSelectedText());
+        QTest::keyClick(form->V5, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(form->V5->selectedText(), form->V5->text());
+    }
+
+    // One tab list, the tab row, with a tab for each page; a page's controls
+    // are met only while it is shown.
+    void oneTabListOfSixPages()
+    {
+        QAccessibleInterface *list = node(form->PageControl1->tabBar());
+        QCOMPARE(list->role(), QAccessible::PageTabList);
+        QCOMPARE(list->childCount(), 6);
+        QCOMPARE(list->parent()->role(), QAccessible::Window);
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i)
+            names.append(list->child(i)->text(QAccessible::Name));
+        QCOMPARE(names, QStringList({"Présentation", "Pont de résistance", "Comparateur", "Décodeur", "Montage complet",
+                                     "Quitter"}));
+        showPage(3);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *tab = list->child(i);
+            QVERIFY2(!tab->state().invisible, qPrintable(tab->text(QAccessible::Name)));
+            QCOMPARE(tab->childCount() > 0, i == 3);
+            QVERIFY(tab->rect().intersects(
+                QRect(form->PageControl1->tabBar()->mapToGlobal(QPoint(0, 0)), form->PageControl1->tabBar()->size())));
+        }
+        QCOMPARE(node(form->ParamLabel5)->parent()->object(), form->Tabdecodeur);
+    }
+
+    void textsStandWhereTheyAreDrawn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("caption") << "StaticText30";
+        QTest::newRow("level") << "LabelA";
+        QTest::newRow("dot") << "ShapeA";
+        QTest::newRow("counter") << "VrCounter1";
+        QTest::newRow("box") << "V5";
+        QTest::newRow("spin box with its unit") << "ValeurR";
+        QTest::newRow("slider") << "BarValeurRef";
+        QTest::newRow("meter") << "Amperemetre";
+        QTest::newRow("text panel") << "ParamLabel5";
+    }
+
+    // Every character lies inside its control, each after the one before on
+    // its line or on a line below; a text is read as its words, its name
+    // left empty so that a reader does not say the name in its place.
+    void textsStandWhereTheyAreDrawn()
+    {
+        QFETCH(QString, name);
+        QWidget *w = control(name);
+        showPageOf(w);
+        QAccessibleInterface *n = node(w);
+        QAccessibleTextInterface *text = n->textInterface();
+        QVERIFY(text);
+        QVERIFY(text->characterCount() > 0);
+        if (n->role() == QAccessible::StaticText)
+            QVERIFY(n->text(QAccessible::Name).isEmpty());
+        const QRect area(w->mapToGlobal(QPoint(0, 0)), w->size());
+        QRect before;
+        for (int i = 0; i < text->characterCount(); ++i) {
+            const QRect r = text->characterRect(i);
+            QVERIFY2(r.isValid() && area.adjusted(0, 0, 1, 0).contains(r), qPrintable(QString::number(i)));
+            if (before.isValid())
+                QVERIFY2(r.left() >= before.left() || r.top() >= before.bottom(), qPrintable(QString::number(i)));
+            if (n->role() == QAccessible::StaticText)
+                QCOMPARE(text->offsetAtPoint(r.center()), i);
+            before = r;
+        }
+    }
+
+    // A text panel reads line by line as it is set: two lines apart.
+    void textPanelReadsLineByLine()
+    {
+        showPage(3);
+        QAccessibleTextInterface *text = node(form->ParamLabel5)->textInterface();
+        const QString all = text->text(0, text->characterCount());
+        QVERIFY(all.startsWith(QStringLiteral("Objectif:\n")));
+        const int second = int(all.indexOf(QLatin1Char('\n'))) + 1;
+        QVERIFY(text->characterRect(second).top() > text->characterRect(0).bottom());
+    }
+};
+
+VELTRANO_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
