@@ -6,6 +6,7 @@
 // window's backing store and the store is flushed (offscreen platform). The
 // preparation an event needs (putting the converter's input away from 0 before
 // a reference change, moving a dialog slider before OK) is not timed.
+#include "GraphWindow.h"
 #include "Startup.h"
 #include "TApplication.h"
 #include "TVrTrackBar.h"
@@ -74,6 +75,7 @@ struct Event
     int page;                           // the main window's page to show, or -1
     std::function<void(bool)> prepare;  // untimed, before each event
     std::function<void(bool)> fire;     // the event itself
+    bool graphOpen = false;             // the graph window N(U) up beside the page
 };
 
 std::vector<Event> events()
@@ -110,6 +112,14 @@ std::vector<Event> events()
              settle();
          },
          [d](bool) { d->btnModifClick(d->btnModif); }},
+        // The graph open: the points cleared first, so every event adds one
+        // (a dot drawn, the current point's ring moved).
+        {"VrTrackUChange (graph open, point added)", f, 4,
+         [f](bool) {
+             emit f->graphe()->clearRequested();
+             settle();
+         },
+         slide(f->VrTrackU, 20, 25), true},
     };
 }
 
@@ -117,6 +127,9 @@ void show(const Event &e)
 {
     if (e.page >= 0)
         FicheCAN->PageControl1->setActivePageIndex(e.page);
+    const bool graphShown = FicheCAN->graphe() && FicheCAN->graphe()->isVisible();
+    if (graphShown != e.graphOpen)
+        FicheCAN->toggleGraphe();
     if (e.window == DlgPolarisation) {
         DlgPolarisation->show();
     } else {
@@ -201,6 +214,16 @@ int main(int argc, char *argv[])
     // texts never go through the C library's locale, so this changes nothing measured.
     std::setlocale(LC_NUMERIC, "C");
 
+    // The graph window is built only when first opened: what that costs once.
+    const auto built = std::chrono::steady_clock::now();
+    FicheCAN->PageControl1->setActivePageIndex(4);
+    FicheCAN->toggleGraphe();
+    settle();
+    std::printf("graph window N(U) built and first shown: %.1f ms\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - built).count());
+    FicheCAN->toggleGraphe();
+    settle();
+
     const std::vector<Event> all = events();
     std::printf("Repaints per event (widgets that received a paint event):\n");
     int needless = 0;
@@ -223,6 +246,15 @@ int main(int argc, char *argv[])
         std::printf("  %-34s median %7.1f us over %zu events\n", e.name.c_str(), m, samples[e.name].size());
     }
     std::printf("slider event: worst median %.1f us (goal <= 200 us) %s\n", worst, worst <= 200 ? "met" : "MISSED");
+    // What the graph adds to an input event: the same move with the window
+    // open and a new point, against closed. The goal: less than the slider
+    // event a new point comes with when it crosses a threshold.
+    const double closed = median(samples["VrTrackUChange (same state)"]);
+    const double open = median(samples["VrTrackUChange (graph open, point added)"]);
+    const double slider = median(samples["VrTrackUChange (state changes)"]);
+    std::printf("graph point added: %.1f us over the same event with the graph closed (goal: below one slider event, "
+                "%.1f us) %s\n",
+                open - closed, slider, open - closed < slider ? "met" : "MISSED");
     std::printf("repaint economy: %d needless repaints over %zu events (goal 0) %s\n", needless, all.size(),
                 needless == 0 ? "met" : "MISSED");
     return 0;

@@ -78,10 +78,11 @@ int main(int argc, char *argv[])
     const double t = median(appTime), tf = median(floorTime);
     const long m = median(appRss), mf = median(floorRss);
     const double timeRatio = t / tf, rssRatio = double(m) / double(mf);
+    constexpr double timeGoal = 1.12, rssGoal = 1.08;
     std::printf("start-up to first paint, median of %d runs under Xvfb:\n", runs);
-    std::printf("  wall time  %7.1f ms, floor %7.1f ms, ratio %.3f (goal <= 1.15) %s\n", t, tf, timeRatio,
-                timeRatio <= 1.15 ? "met" : "MISSED");
-    std::printf("  max RSS    %7ld KiB, floor %7ld KiB, ratio %.3f (goal <= 1.15) %s\n", m, mf, rssRatio,
-                rssRatio <= 1.15 ? "met" : "MISSED");
+    std::printf("  wall time  %7.1f ms, floor %7.1f ms, ratio %.3f (goal <= %.2f) %s\n", t, tf, timeRatio, timeGoal,
+                timeRatio <= timeGoal ? "met" : "MISSED");
+    std::printf("  max RSS    %7ld KiB, floor %7ld KiB, ratio %.3f (goal <= %.2f) %s\n", m, mf, rssRatio, rssGoal,
+                rssRatio <= rssGoal ? "met" : "MISSED");
     return 0;
 }

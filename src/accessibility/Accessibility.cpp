@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "Marks.h"
 #include "Nodes.h"
 #include "SliderKeys.h"
 #include "TVrTrackBar.h"
@@ -18,7 +19,7 @@ void label(QWidget *caption, const QList<QWidget *> &controls) { Tree::tie(capti
 
 void valueBox(QLineEdit *box, TVrTrackBar *slider)
 {
-    box->setProperty(ShownSlider, QVariant::fromValue<QObject *>(slider));
+    box->setProperty(Marks::ShownSlider, QVariant::fromValue<QObject *>(slider));
     SliderKeys::bind(box, slider);
     // The box's text follows the slider: a reader hears the new value as
     // the value of the box the student is in.
@@ -32,7 +33,7 @@ void valueBox(QLineEdit *box, TVrTrackBar *slider)
 
 void accessKey(QWidget *control, const QKeySequence &key, const std::function<void()> &press)
 {
-    control->setProperty(AccessKey, key.toString(QKeySequence::NativeText));
+    control->setProperty(Marks::AccessKey, key.toString(QKeySequence::NativeText));
     // Owned by the control, the key works only while the control is on the
     // screen, that is while its page is shown.
     auto *shortcut = new QShortcut(key, control);

@@ -30,10 +30,6 @@ class TVrTrackBar;
 // Only shapes the page has named are logic dots; other shapes are drawing.
 namespace Accessibility {
 
-// Dynamic properties set by the functions below.
-inline constexpr char ShownSlider[] = "accessibleShownSlider";
-inline constexpr char AccessKey[] = "accessibleAccessKey";
-
 // Installs the interfaces; the application object does it before any form exists.
 void install();
 

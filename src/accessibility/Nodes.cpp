@@ -1,7 +1,8 @@
 #include "Nodes.h"
 
-#include "Accessibility.h"
+#include "Marks.h"
 
+#include "ControlKinds.h"
 #include "LogicLevel.h"
 #include "ParamMarkup.h"
 #include "TBitBtn.h"
@@ -65,7 +66,7 @@ int position(const TVrTrackBar *slider, double value) { return int(std::lround(v
 // The slider whose value |box| shows and moves, if any.
 TVrTrackBar *shownIn(const QWidget *box)
 {
-    return qobject_cast<TVrTrackBar *>(box->property(Accessibility::ShownSlider).value<QObject *>());
+    return qobject_cast<TVrTrackBar *>(box->property(Marks::ShownSlider).value<QObject *>());
 }
 
 }  // namespace SliderScale
@@ -74,7 +75,7 @@ TVrTrackBar *shownIn(const QWidget *box)
 // reader to tell beside the control.
 QStringList accessKeyOf(const QWidget *widget)
 {
-    const QString key = widget->property(Accessibility::AccessKey).toString();
+    const QString key = widget->property(Marks::AccessKey).toString();
     return key.isEmpty() ? QStringList() : QStringList{key};
 }
 
@@ -522,15 +523,12 @@ public:
         return Node::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return SliderScale::value(slider(), slider()->position()); }
-    QVariant maximumValue() const override { return SliderScale::value(slider(), slider()->maxValue()); }
-    QVariant minimumValue() const override { return SliderScale::value(slider(), slider()->minValue()); }
-    QVariant minimumStepSize() const override { return SliderScale::value(slider(), 1); }
-    void setCurrentValue(const QVariant &value) override
-    {
-        if (canBeWorked())
-            slider()->setPosition(SliderScale::position(slider(), value.toDouble()));
-    }
+    // The value is the slider's own, as its node reads and sets it.
+    QVariant currentValue() const override { return sliderValue()->currentValue(); }
+    QVariant maximumValue() const override { return sliderValue()->maximumValue(); }
+    QVariant minimumValue() const override { return sliderValue()->minimumValue(); }
+    QVariant minimumStepSize() const override { return sliderValue()->minimumStepSize(); }
+    void setCurrentValue(const QVariant &value) override { sliderValue()->setCurrentValue(value); }
     QAccessible::State state() const override
     {
         QAccessible::State s = Node::state();
@@ -604,6 +602,7 @@ protected:
 private:
     TVrStrEdit *box() const { return static_cast<TVrStrEdit *>(widget()); }
     TVrTrackBar *slider() const { return SliderScale::shownIn(box()); }
+    QAccessibleValueInterface *sliderValue() const { return nodeOf(slider())->valueInterface(); }
     // A box that shows a slider's bare number ("10", in kilohms its caption
     // says) is read with the slider's unit, as the student reads it.
     QString shownText() const
@@ -703,7 +702,7 @@ protected:
 
 private:
     TVrTrackBar *slider() const { return static_cast<TVrTrackBar *>(widget()); }
-    QString accessKey() const { return widget()->property(Accessibility::AccessKey).toString(); }
+    QString accessKey() const { return widget()->property(Marks::AccessKey).toString(); }
     QStringList keys() const { return accessKeyOf(widget()); }
 };
 
@@ -824,47 +823,53 @@ bool isPage(const QWidget *widget)
 
 namespace Nodes {
 
+// The control kinds' table says which family a class belongs to; each
+// family has one interface class.
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    const auto is = [&className](const char *name) { return className == QLatin1String(name); };
-    if (is("TVrTrackBar"))
-        return new Slider(static_cast<TVrTrackBar *>(widget));
-    if (is("TVrAngularMeter"))
-        return new Meter(static_cast<TVrAngularMeter *>(widget));
-    if (is("TVrCounter"))
-        return new Counter(static_cast<TVrCounter *>(widget));
-    if (is("TVrStrEdit"))
-        return new EditBox(static_cast<TVrStrEdit *>(widget));
-    if (is("TVrShadowButton"))
-        return new PushButton<TVrShadowButton>(static_cast<TVrShadowButton *>(widget));
-    if (is("TBitBtn"))
-        return new PushButton<TBitBtn>(static_cast<TBitBtn *>(widget));
-    if (is("TVrWebLabel"))
-        return new Link(static_cast<TVrWebLabel *>(widget));
-    if (is("TParamLabel"))
-        return new TextPanel(static_cast<TParamLabel *>(widget));
-    if (is("TLabel"))
-        return new Caption<TLabel>(static_cast<TLabel *>(widget));
-    if (is("TStaticText"))
-        return new Caption<TStaticText>(static_cast<TStaticText *>(widget));
-    if (is("TShape"))
-        return new Shape(static_cast<TShape *>(widget));
-    if (is("TBevel"))
-        return new Node(widget, QAccessible::Graphic);
-    if (is("TPanel"))
-        return new Group(widget, QAccessible::Pane);
-    if (is("TPageControl"))
-        return new Node(widget, QAccessible::Pane);  // passed through: its tab row is the list
-    if (is("QTabBar") && qobject_cast<TPageControl *>(widget->parentWidget()))
+    if (const ControlKinds::Kind *kind = ControlKinds::find(className)) {
+        using ControlKinds::Family;
+        switch (kind->family) {
+        case Family::Slider:
+            return new Slider(static_cast<TVrTrackBar *>(widget));
+        case Family::Meter:
+            return new Meter(static_cast<TVrAngularMeter *>(widget));
+        case Family::Counter:
+            return new Counter(static_cast<TVrCounter *>(widget));
+        case Family::EditBox:
+            return new EditBox(static_cast<TVrStrEdit *>(widget));
+        case Family::PushButton:
+            if (auto *button = qobject_cast<TVrShadowButton *>(widget))
+                return new PushButton<TVrShadowButton>(button);
+            return new PushButton<TBitBtn>(static_cast<TBitBtn *>(widget));
+        case Family::Link:
+            return new Link(static_cast<TVrWebLabel *>(widget));
+        case Family::TextPanel:
+            return new TextPanel(static_cast<TParamLabel *>(widget));
+        case Family::Caption:
+            if (auto *label = qobject_cast<TLabel *>(widget))
+                return new Caption<TLabel>(label);
+            return new Caption<TStaticText>(static_cast<TStaticText *>(widget));
+        case Family::Shape:
+            return new Shape(static_cast<TShape *>(widget));
+        case Family::Bevel:
+            return new Node(widget, QAccessible::Graphic);
+        case Family::Panel:
+            return new Group(widget, QAccessible::Pane);
+        case Family::PageControl:
+            return new Node(widget, QAccessible::Pane);  // passed through: its tab row is the list
+        }
+    }
+    if (className == QLatin1String("QTabBar") && qobject_cast<TPageControl *>(widget->parentWidget()))
         return new PageTabList(static_cast<QTabBar *>(widget));
-    if (is("QDialog"))
+    if (className == QLatin1String("QDialog"))
         return new Dialog(static_cast<QDialog *>(widget));
-    if (is("QWidget") && widget->isWindow())
+    if (className == QLatin1String("QWidget") && widget->isWindow())
         return new Frame(widget);
-    if (is("QWidget") && isPage(widget))
+    if (className == QLatin1String("QWidget") && isPage(widget))
         return new PageTab(widget);
     return nullptr;
 }

@@ -8,6 +8,8 @@
 #include "WindowPlacement.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 int &TApplication::withDisplayScaleAtLeastOne(int &argc)
@@ -44,7 +46,15 @@ TApplication::~TApplication()
 // display name to every window's title, the dialog's included.
 void TApplication::setTitle(const QString &title) { setApplicationName(title); }
 
-QIcon TApplication::programIcon() { return QIcon(QStringLiteral(":/veltrano/icon.png")); }
+// Read by Qt's own PNG reader, the format named: left to guess it, Qt
+// would first offer the file to every image-format plugin installed,
+// loading each one.
+QIcon TApplication::programIcon()
+{
+    QImageReader reader(QStringLiteral(":/veltrano/icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 void TApplication::adopt(QWidget *form) { m_forms.append(form); }
 

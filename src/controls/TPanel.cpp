@@ -2,19 +2,6 @@
 
 #include <QPainter>
 
-BevelCut toBevelCut(TPanel::TBevelCut cut)
-{
-    switch (cut) {
-    case TPanel::bvLowered:
-        return BevelCut::Lowered;
-    case TPanel::bvRaised:
-        return BevelCut::Raised;
-    case TPanel::bvNone:
-        break;
-    }
-    return BevelCut::None;
-}
-
 TPanel::TPanel(QWidget *parent) : TControl(Windowed, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // its face covers it: nothing beneath repaints

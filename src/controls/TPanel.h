@@ -1,21 +1,19 @@
 #pragma once
 
-#include "TBevelPainter.h"
+#include "FormEnums.h"
 #include "TControl.h"
 
 // A flat rectangle of its colour with optional 3-D bevels and a sunken
 // single border; it holds other controls.
-class TPanel : public TControl
+class TPanel : public TControl, public TBevelCutNames
 {
     Q_OBJECT
-    Q_PROPERTY(TBevelCut BevelOuter READ bevelOuter WRITE setBevelOuter)
-    Q_PROPERTY(TBevelCut BevelInner READ bevelInner WRITE setBevelInner)
+    Q_PROPERTY(FormEnums::TBevelCut BevelOuter READ bevelOuter WRITE setBevelOuter)
+    Q_PROPERTY(FormEnums::TBevelCut BevelInner READ bevelInner WRITE setBevelInner)
     Q_PROPERTY(TBorderStyle BorderStyle READ borderStyle WRITE setBorderStyle)
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
 
 public:
-    enum TBevelCut { bvNone, bvLowered, bvRaised };
-    Q_ENUM(TBevelCut)
     enum TBorderStyle { bsNone, bsSingle };
     Q_ENUM(TBorderStyle)
 
@@ -44,5 +42,3 @@ private:
     TBorderStyle m_border = bsNone;
     QString m_caption;
 };
-
-BevelCut toBevelCut(TPanel::TBevelCut cut);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FormEnums.h"
 #include "ParamMarkup.h"
 #include "TControl.h"
-#include "TPanel.h"
 
 #include <QStringList>
 
@@ -11,13 +11,13 @@
 // out from the top left of the area inside the bevels, wrapping at words.
 // A form gives them as one Text, a line of the text for each of the Lines,
 // so that a translator meets the whole panel at once.
-class TParamLabel : public TControl
+class TParamLabel : public TControl, public TBevelCutNames
 {
     Q_OBJECT
     Q_PROPERTY(QStringList Lines READ lines WRITE setLines)
     Q_PROPERTY(QString Text READ text WRITE setText STORED false)
-    Q_PROPERTY(TPanel::TBevelCut BevelOuter READ bevelOuter WRITE setBevelOuter)
-    Q_PROPERTY(TPanel::TBevelCut BevelInner READ bevelInner WRITE setBevelInner)
+    Q_PROPERTY(FormEnums::TBevelCut BevelOuter READ bevelOuter WRITE setBevelOuter)
+    Q_PROPERTY(FormEnums::TBevelCut BevelInner READ bevelInner WRITE setBevelInner)
     Q_PROPERTY(TColor ParamColor READ paramColor WRITE setParamColor)
     Q_PROPERTY(TColor ShadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(int ShadowOffset READ shadowOffset WRITE setShadowOffset)
@@ -25,11 +25,6 @@ class TParamLabel : public TControl
     Q_PROPERTY(bool ShrinkToFit READ shrinkToFit WRITE setShrinkToFit)
 
 public:
-    using TBevelCut = TPanel::TBevelCut;
-    static constexpr TBevelCut bvNone = TPanel::bvNone;
-    static constexpr TBevelCut bvLowered = TPanel::bvLowered;
-    static constexpr TBevelCut bvRaised = TPanel::bvRaised;
-
     explicit TParamLabel(QWidget *parent = nullptr);
 
     QStringList lines() const { return m_lines; }
@@ -72,8 +67,8 @@ protected:
 
 private:
     QStringList m_lines;
-    TBevelCut m_outer = TPanel::bvRaised;
-    TBevelCut m_inner = TPanel::bvNone;
+    TBevelCut m_outer = bvRaised;
+    TBevelCut m_inner = bvNone;
     TColor m_paramColor = clBlue();
     TColor m_shadowColor = clGray;
     int m_shadowOffset = 2;

@@ -3,7 +3,12 @@
 #include "LogicLevel.h"
 #include "TBevelPainter.h"
 
+#include <QBackingStore>
+#include <QEvent>
+#include <QPaintEngine>
 #include <QPainter>
+
+#include <cmath>
 
 TShape::TShape(QWidget *parent) : TControl(Graphic, parent) {}
 
@@ -12,6 +17,7 @@ void TShape::setShape(TShapeType shape)
     if (shape == m_shape)
         return;
     m_shape = shape;
+    forgetBeneath();
     update();
 }
 
@@ -91,6 +97,82 @@ void paintRectOutline(QPainter &p, const QRect &r, const QColor &color, Dashes d
 
 }  // namespace
 
+// What lies beneath a dot changes with its place, its size and its colours:
+// the next paint takes it from the window again.
+void TShape::moveEvent(QMoveEvent *event)
+{
+    forgetBeneath();
+    TControl::moveEvent(event);
+}
+
+void TShape::resizeEvent(QResizeEvent *event)
+{
+    forgetBeneath();
+    TControl::resizeEvent(event);
+}
+
+void TShape::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        forgetBeneath();
+    TControl::changeEvent(event);
+}
+
+void TShape::forgetBeneath()
+{
+    m_beneath = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+namespace {
+
+// Two transforms put a widget's pixels on the same device pixels, up to a
+// whole-pixel shift.
+bool sameGrid(const QTransform &a, const QTransform &b)
+{
+    const auto fraction = [](qreal v) { return v - std::floor(v); };
+    return a.m11() == b.m11() && a.m22() == b.m22() && a.m12() == 0 && a.m21() == 0 && b.m12() == 0 && b.m21() == 0
+           && fraction(a.dx()) == fraction(b.dx()) && fraction(a.dy()) == fraction(b.dy());
+}
+
+}  // namespace
+
+// A round dot leaves its corners to what lies beneath it: the panel and the
+// wires that touch it. Rather than have Qt paint all of those again each
+// time the dot changes colour, the dot keeps the device pixels it first
+// finds beneath it in the window (Qt has painted them just before, while
+// the dot is not yet opaque) and paints them back itself, pixel for pixel
+// at any display scale; from then on it covers its whole rectangle.
+void TShape::paintBeneath(QPainter &p)
+{
+    const QTransform toDevice = p.deviceTransform();
+    const QRect onDevice = toDevice.mapRect(QRectF(rect())).toAlignedRect();
+    if (!m_beneath.isNull()) {
+        if (!sameGrid(toDevice, m_beneathGrid)) {
+            // Another scale: take the pixels beneath at that scale next time.
+            forgetBeneath();
+            update();
+            return;
+        }
+        p.save();
+        p.setWorldTransform(toDevice.inverted() * p.worldTransform());
+        p.drawImage(onDevice.topLeft(), m_beneath);
+        p.restore();
+        return;
+    }
+    QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    QBackingStore *store = window()->backingStore();
+    if (!target || !store || target != store->paintDevice() || target->devType() != QInternal::Image)
+        return;  // painted elsewhere (a picture of the page): Qt paints beneath it
+    const QImage &window = *static_cast<const QImage *>(target);
+    if (!window.rect().contains(onDevice))
+        return;
+    m_beneath = window.copy(onDevice);
+    m_beneath.setDevicePixelRatio(1.0);
+    m_beneathGrid = toDevice;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -120,6 +202,7 @@ void TShape::paintEvent(QPaintEvent *)
         p.drawRoundedRect(inside, side / 8.0, side / 8.0);
         break;
     case stCircle: {
+        paintBeneath(p);
         const QRectF square((width() - side) / 2.0 + 0.5, (height() - side) / 2.0 + 0.5, side - 1, side - 1);
         p.drawEllipse(square);
         break;

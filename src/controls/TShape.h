@@ -2,6 +2,9 @@
 
 #include "TControl.h"
 
+#include <QImage>
+#include <QTransform>
+
 // A graphic control drawing one figure with a pen and a brush; the forms use
 // one-pixel rectangles as wires and 10 x 10 circles as dots.
 class TShape : public TControl
@@ -31,8 +34,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void paintBeneath(QPainter &p);
+    void forgetBeneath();
+
+    // A round dot's device pixels as first found beneath it in the window,
+    // and the scale and sub-pixel offset they were found at.
+    QImage m_beneath;
+    QTransform m_beneathGrid;
     TShapeType m_shape = stRectangle;
     TColor m_brush = clWhite;
     TColor m_pen = clBlack;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ControlKinds.h"
+
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
-
-#include <functional>
 
 // One control or instrument as Designer shows it in its widget box.
 class VeltranoWidget : public QObject, public QDesignerCustomWidgetInterface
@@ -12,24 +12,21 @@ class VeltranoWidget : public QObject, public QDesignerCustomWidgetInterface
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
 public:
-    using Factory = std::function<QWidget *(QWidget *parent)>;
-    VeltranoWidget(const QString &name, const QString &group, bool container, Factory create, QObject *parent);
+    VeltranoWidget(const ControlKinds::Kind &kind, QObject *parent);
 
     QString name() const override { return m_name; }
-    QString group() const override { return m_group; }
+    QString group() const override;
     QString toolTip() const override { return m_name; }
     QString whatsThis() const override { return m_name; }
-    QString includeFile() const override { return m_name + QStringLiteral(".h"); }
+    QString includeFile() const override { return QString::fromLatin1(m_kind.header); }
     QIcon icon() const override { return QIcon(); }
-    bool isContainer() const override { return m_container; }
-    QWidget *createWidget(QWidget *parent) override { return m_create(parent); }
+    bool isContainer() const override { return m_kind.container; }
+    QWidget *createWidget(QWidget *parent) override { return m_kind.create(parent); }
     QString domXml() const override;
 
 private:
+    const ControlKinds::Kind &m_kind;
     QString m_name;
-    QString m_group;
-    bool m_container;
-    Factory m_create;
 };
 
 // Every control and instrument the forms are made of.

@@ -1,10 +1,9 @@
 #include "CaptionFit.h"
 
 #include "TBitBtn.h"
+#include "TCaptionedText.h"
 #include "TControl.h"
-#include "TLabel.h"
 #include "TShape.h"
-#include "TStaticText.h"
 #include "TVrShadowButton.h"
 #include "TVrWebLabel.h"
 
@@ -44,9 +43,7 @@ QRect placeIn(const QWidget *w, const QRect &local, const QWidget *form)
 // Where the form puts a caption, before it grew to its text.
 QRect formGeometry(const QWidget *w)
 {
-    if (auto *label = qobject_cast<const TLabel *>(w))
-        return label->formGeometry();
-    if (auto *text = qobject_cast<const TStaticText *>(w))
+    if (auto *text = qobject_cast<const TCaptionedText *>(w))
         return text->formGeometry();
     return w->geometry();
 }
@@ -116,8 +113,7 @@ void fit(QWidget *caption, const QList<QWidget *> &controls, const QWidget *form
 
 bool isCaption(const QWidget *w)
 {
-    return qobject_cast<const TLabel *>(w) || qobject_cast<const TStaticText *>(w)
-           || qobject_cast<const TVrShadowButton *>(w) || qobject_cast<const TBitBtn *>(w);
+    return qobject_cast<const TCaptionedText *>(w) || qobject_cast<const TVrShadowButton *>(w) || qobject_cast<const TBitBtn *>(w);
 }
 
 }  // namespace

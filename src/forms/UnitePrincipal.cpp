@@ -40,6 +40,7 @@ TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     connectComparateur();
     connectDecodeur();
     connectFin();
+    connectGraphe();
 
     FormCreate(this);
 }

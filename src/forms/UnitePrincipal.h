@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DecoderDisplay.h"
+#include "TransferPoints.h"
 #include "fields_UnitePrincipal.h"
 #include "fields_UnitePrincipal_Comparateur.h"
 #include "fields_UnitePrincipal_Decodeur.h"
@@ -10,6 +11,8 @@
 
 #include <QWidget>
 
+class GraphWindow;
+class TBitBtn;
 class TPanel;
 
 // The main window: six pages, the converter's reference voltage and
@@ -69,6 +72,14 @@ public:
     void BitB_on_final();
     void BitA_on_final();
 
+    // Graphe N(U): the entry on the complete converter page (Ctrl+G there)
+    // and the graph window, built when first opened.
+    TBitBtn *BtnGraphe = nullptr;
+    void BtnGrapheClick(QObject *Sender);
+    void toggleGraphe();
+    GraphWindow *graphe() const;
+    const TransferPoints &transferPoints() const { return m_transfer; }
+
     // Pont de résistance.
     void BarValeurRefChange(QObject *Sender);
     void BarResistanceChange(QObject *Sender);
@@ -90,6 +101,14 @@ private:
     void connectComparateur();
     void connectDecodeur();
     void connectFin();
+    void connectGraphe();
+    void showFinal(DecoderState state);
+    void noteTransferPoint();
+    void resetTransferPoints();
+
+    DecoderState m_finalShown = DecoderState::Off;  // what the converter's group shows
+    TransferPoints m_transfer;
+    GraphWindow *m_graphe = nullptr;
 };
 
 extern TFicheCAN *FicheCAN;

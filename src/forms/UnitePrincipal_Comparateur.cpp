@@ -1,5 +1,6 @@
 #include "UnitePrincipal.h"
 
+#include "Comparator.h"
 #include "UniteModifPolarisation.h"
 #include "ValueText.h"
 
@@ -10,24 +11,23 @@ void TFicheCAN::connectComparateur()
     connect(btnmodif_polarisation, &TVrShadowButton::Click, this, &TFicheCAN::btnmodif_polarisationClick);
 }
 
-// An ideal operational amplifier without feedback: saturated at V+ when E+
-// is above E-, at V- when it is below, and 0 V when they are equal. The
-// output copies the bias box's text as it stands; the binary value follows
-// the comparison alone.
+// The output copies the bias box's text as it stands; the binary value
+// follows the comparison alone.
 void TFicheCAN::comparateur()
 {
-    if (VrEp->position() > VrEm->position()) {
+    const Comparator::Output output = Comparator::output(VrEp->position(), VrEm->position());
+    switch (output) {
+    case Comparator::Output::PositiveRail:
         Vs->setText(Vpp->text());
-        Vs_bin->setText(QStringLiteral("1"));
-    }
-    if (VrEp->position() < VrEm->position()) {
+        break;
+    case Comparator::Output::NegativeRail:
         Vs->setText(Vpm->text());
-        Vs_bin->setText(QStringLiteral("0"));
-    }
-    if (VrEp->position() == VrEm->position()) {
+        break;
+    case Comparator::Output::Zero:
         Vs->setText(QStringLiteral("0 V"));
-        Vs_bin->setText(QStringLiteral("0"));
+        break;
     }
+    Vs_bin->setText(Comparator::level(output) ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TFicheCAN::VrEpChange(QObject *)

@@ -19,19 +19,23 @@ void TFicheCAN::BitC_on() { decoderGroup().show(DecoderState::C); }
 void TFicheCAN::BitB_on() { decoderGroup().show(DecoderState::B); }
 void TFicheCAN::BitA_on() { decoderGroup().show(DecoderState::A); }
 
-// The thermometer's switch points are not evenly spaced: 125 and 250, then
-// every 250.
 void TFicheCAN::VrTrackBarChange(QObject *)
 {
-    const int p = VrTrackBar->position();
-    if (p >= 0 && p <= 125)
+    switch (Decoder::stateAt(VrTrackBar->position())) {
+    case DecoderState::Off:
         Bit_off();
-    else if (p >= 126 && p <= 250)
+        break;
+    case DecoderState::D:
         BitD_on();
-    else if (p >= 251 && p <= 500)
+        break;
+    case DecoderState::C:
         BitC_on();
-    else if (p >= 501 && p <= 750)
+        break;
+    case DecoderState::B:
         BitB_on();
-    else if (p >= 751 && p <= 1000)
+        break;
+    case DecoderState::A:
         BitA_on();
+        break;
+    }
 }

@@ -1,5 +1,6 @@
 #include "UnitePrincipal.h"
 
+#include "Converter.h"
 #include "DecoderDisplay.h"
 #include "ValueText.h"
 
@@ -19,11 +20,18 @@ DecoderDisplay TFicheCAN::finalGroup() const
             VrE0E1E2f};
 }
 
-void TFicheCAN::Bit_off_final() { finalGroup().show(DecoderState::Off); }
-void TFicheCAN::BitD_on_final() { finalGroup().show(DecoderState::D); }
-void TFicheCAN::BitC_on_final() { finalGroup().show(DecoderState::C); }
-void TFicheCAN::BitB_on_final() { finalGroup().show(DecoderState::B); }
-void TFicheCAN::BitA_on_final() { finalGroup().show(DecoderState::A); }
+void TFicheCAN::Bit_off_final() { showFinal(DecoderState::Off); }
+void TFicheCAN::BitD_on_final() { showFinal(DecoderState::D); }
+void TFicheCAN::BitC_on_final() { showFinal(DecoderState::C); }
+void TFicheCAN::BitB_on_final() { showFinal(DecoderState::B); }
+void TFicheCAN::BitA_on_final() { showFinal(DecoderState::A); }
+
+// The state is kept too: it is the binary value N the graph records.
+void TFicheCAN::showFinal(DecoderState state)
+{
+    m_finalShown = state;
+    finalGroup().show(state);
+}
 
 // The order matters: a lower input range may clamp the input, and the return
 // to 0 moves it again; both run the input handler right here, still with the
@@ -32,33 +40,43 @@ void TFicheCAN::TrackVRefChange(QObject *)
 {
     TensionRef = TrackVRef->position();
     AffichageVref->setText(ValueText::integerVolts(TensionRef));
-    VrTrackU->setMaxValue(10 * TensionRef);
+    VrTrackU->setMaxValue(Converter::inputSteps(TensionRef));
     VrTrackU->setPosition(0);
     Bit_off_final();
-    TensionA = (TensionRef * 7) / 10.0;
+    const Converter::Thresholds thresholds = Converter::thresholds(TensionRef);
+    TensionA = thresholds.a;
     Va->setText(ValueText::realVolts(TensionA));
-    TensionB = (TensionRef * 5) / 10.0;
+    TensionB = thresholds.b;
     Vb->setText(ValueText::realVolts(TensionB));
-    TensionC = (TensionRef * 3) / 10.0;
+    TensionC = thresholds.c;
     Vc->setText(ValueText::realVolts(TensionC));
-    TensionD = TensionRef / 10.0;
+    TensionD = thresholds.d;
     Vd->setText(ValueText::realVolts(TensionD));
+    resetTransferPoints();
 }
 
-// U and the thresholds are whole tenths divided by 10 the same way, so U
-// meets a threshold exactly; at equality the comparator stays at 0.
+// U is compared with the thresholds the page holds, which a reference
+// change being made may not have renewed yet.
 void TFicheCAN::VrTrackUChange(QObject *)
 {
-    const double U = VrTrackU->position() / 10.0;
+    const double U = Converter::inputVolts(VrTrackU->position());
     VU->setText(ValueText::realVolts(U));
-    if (U <= TensionD)
+    switch (Converter::state(U, {TensionA, TensionB, TensionC, TensionD})) {
+    case DecoderState::Off:
         Bit_off_final();
-    else if (U <= TensionC)
+        break;
+    case DecoderState::D:
         BitD_on_final();
-    else if (U <= TensionB)
+        break;
+    case DecoderState::C:
         BitC_on_final();
-    else if (U <= TensionA)
+        break;
+    case DecoderState::B:
         BitB_on_final();
-    else
+        break;
+    case DecoderState::A:
         BitA_on_final();
+        break;
+    }
+    noteTransferPoint();
 }

@@ -26,37 +26,21 @@ QPointF onRay(const QPointF &from, double degrees, double radius)
 }
 }  // namespace
 
-TVrAngularMeter::TVrAngularMeter(QWidget *parent) : TControl(Graphic, parent)
+TVrAngularMeter::TVrAngularMeter(QWidget *parent) : TRangeControl(Graphic, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // until made transparent, its face covers it
     m_labelsFont = FontTable::defaultFont();
 }
 
-void TVrAngularMeter::setMinValue(int value)
+void TVrAngularMeter::rangeChanged()
 {
-    if (value == m_min)
-        return;
-    m_min = value;
-    if (m_max < m_min)
-        m_max = m_min;
-    scaleChanged();
-    setPosition(m_position);
-}
-
-void TVrAngularMeter::setMaxValue(int value)
-{
-    if (value == m_max)
-        return;
-    m_max = value;
-    if (m_min > m_max)
-        m_min = m_max;
     scaleChanged();
     setPosition(m_position);
 }
 
 void TVrAngularMeter::setPosition(double value)
 {
-    value = qBound(double(m_min), value, double(m_max));
+    value = clamped(value);
     if (value == m_position)
         return;
     // Only the needle moves: repaint where it was and where it now stands.
@@ -190,7 +174,10 @@ double TVrAngularMeter::needleAngle(double value, double min, double max, int an
     return angleOffset - fraction * 2.0 * angle;
 }
 
-double TVrAngularMeter::angleOf(double value) const { return needleAngle(value, m_min, m_max, m_angle, m_angleOffset); }
+double TVrAngularMeter::angleOf(double value) const
+{
+    return needleAngle(value, minValue(), maxValue(), m_angle, m_angleOffset);
+}
 
 double TVrAngularMeter::needleAngle() const { return angleOf(m_position); }
 
@@ -225,7 +212,7 @@ QStringList TVrAngularMeter::labelTexts() const
 {
     QStringList texts;
     for (int i = 0; i < MajorTicks; ++i) {
-        const double value = m_min + double(m_max - m_min) * i / (MajorTicks - 1);
+        const double value = minValue() + double(maxValue() - minValue()) * i / (MajorTicks - 1);
         texts << ValueText::scaleLabel(value);
     }
     return texts;
@@ -295,9 +282,9 @@ void TVrAngularMeter::paintBand(QPainter &p) const
     const QPointF c = pivot();
     const QRectF outerRect(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
     const QRectF innerRect(c.x() - inner, c.y() - inner, 2 * inner, 2 * inner);
-    const double span = m_max - m_min;
-    const double bounds[4] = {double(m_min), m_min + span * m_percent1 / 100.0,
-                              m_min + span * (m_percent1 + m_percent2) / 100.0, double(m_max)};
+    const double span = maxValue() - minValue();
+    const double bounds[4] = {double(minValue()), minValue() + span * m_percent1 / 100.0,
+                              minValue() + span * (m_percent1 + m_percent2) / 100.0, double(maxValue())};
     p.setPen(Qt::NoPen);
     for (int zone = 0; zone < 3; ++zone) {
         if (bounds[zone + 1] <= bounds[zone])
@@ -320,7 +307,7 @@ void TVrAngularMeter::paintTicks(QPainter &p) const
     p.setPen(QPen(m_tick.resolve(), 1.0));
     const int steps = (MajorTicks - 1) * MinorSteps;
     for (int i = 0; i <= steps; ++i) {
-        const double a = angleOf(m_min + double(m_max - m_min) * i / steps);
+        const double a = angleOf(minValue() + double(maxValue() - minValue()) * i / steps);
         const double length = i % MinorSteps == 0 ? BandWidth : MinorTickLength;
         p.drawLine(onRay(c, a, outer - length), onRay(c, a, outer));
     }
@@ -335,7 +322,7 @@ void TVrAngularMeter::paintLabels(QPainter &p) const
     p.setPen(m_labelsColor.resolve());
     const QStringList texts = labelTexts();
     for (int i = 0; i < texts.size(); ++i) {
-        const double a = angleOf(m_min + double(m_max - m_min) * i / (MajorTicks - 1));
+        const double a = angleOf(minValue() + double(maxValue() - minValue()) * i / (MajorTicks - 1));
         // The label's box touches the circle on the side facing the pivot.
         const QPointF anchor = onRay(c, a, outer);
         const QSizeF size(fm.horizontalAdvance(texts[i]), fm.height());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TControl.h"
+#include "TRangeControl.h"
 
 #include <QPixmap>
 #include <QStringList>
@@ -15,11 +15,9 @@
 // The band is ColorZone1 over the first Percent1 % of the range, ColorZone2
 // over the next Percent2 %, ColorZone3 over the rest. The caption uses the
 // control's font, the labels their own.
-class TVrAngularMeter : public TControl
+class TVrAngularMeter : public TRangeControl
 {
     Q_OBJECT
-    Q_PROPERTY(int MinValue READ minValue WRITE setMinValue)
-    Q_PROPERTY(int MaxValue READ maxValue WRITE setMaxValue)
     Q_PROPERTY(double Position READ position WRITE setPosition NOTIFY Change)
     Q_PROPERTY(int Angle READ angle WRITE setAngle)
     Q_PROPERTY(int AngleOffset READ angleOffset WRITE setAngleOffset)
@@ -45,10 +43,6 @@ public:
 
     explicit TVrAngularMeter(QWidget *parent = nullptr);
 
-    int minValue() const { return m_min; }
-    void setMinValue(int value);
-    int maxValue() const { return m_max; }
-    void setMaxValue(int value);
     double position() const { return m_position; }
     void setPosition(double value);
     int angle() const { return m_angle; }
@@ -101,6 +95,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *event) override;
+    void rangeChanged() override;
 
 private:
     // The dial's picture must be drawn again; a new scale (range, labels'
@@ -118,8 +113,6 @@ private:
     void paintCaption(QPainter &p) const;
     void paintNeedle(QPainter &p) const;
 
-    int m_min = 0;
-    int m_max = 100;
     double m_position = 0.0;
     int m_angle = 90;
     int m_angleOffset = 180;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TLabel.h"
+#include "FormEnums.h"
 
 #include <QLineEdit>
 
@@ -10,18 +10,13 @@
 //
 // ReadOnly and Alignment are the names the forms give QLineEdit's own
 // readOnly and alignment: the same state, not a copy of it.
-class TVrStrEdit : public QLineEdit
+class TVrStrEdit : public QLineEdit, public TAlignmentNames
 {
     Q_OBJECT
     Q_PROPERTY(bool ReadOnly READ isReadOnly WRITE setReadOnly)
-    Q_PROPERTY(TLabel::TAlignment Alignment READ textAlignment WRITE setTextAlignment)
+    Q_PROPERTY(FormEnums::TAlignment Alignment READ textAlignment WRITE setTextAlignment)
 
 public:
-    using TAlignment = TLabel::TAlignment;
-    static constexpr TAlignment taLeftJustify = TLabel::taLeftJustify;
-    static constexpr TAlignment taCenter = TLabel::taCenter;
-    static constexpr TAlignment taRightJustify = TLabel::taRightJustify;
-
     static constexpr int EdgeWidth = 2;  // the sunken edge round the box
 
     explicit TVrStrEdit(QWidget *parent = nullptr);

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-TVrTrackBar::TVrTrackBar(QWidget *parent) : TControl(Windowed, parent)
+TVrTrackBar::TVrTrackBar(QWidget *parent) : TRangeControl(Windowed, parent)
 {
     setFocusPolicy(Qt::NoFocus);
     // It paints every pixel of its rectangle: a move repaints the slider alone.
@@ -22,24 +22,8 @@ void TVrTrackBar::setOrientation(TOrientation orientation)
     update();
 }
 
-void TVrTrackBar::setMinValue(int value)
+void TVrTrackBar::rangeChanged()
 {
-    if (value == m_min)
-        return;
-    m_min = value;
-    if (m_max < m_min)
-        m_max = m_min;
-    update();
-    moveTo(m_position);
-}
-
-void TVrTrackBar::setMaxValue(int value)
-{
-    if (value == m_max)
-        return;
-    m_max = value;
-    if (m_min > m_max)
-        m_min = m_max;
     update();
     moveTo(m_position);
 }
@@ -48,7 +32,7 @@ void TVrTrackBar::setPosition(int value) { moveTo(value); }
 
 void TVrTrackBar::moveTo(int value)
 {
-    value = qBound(m_min, value, m_max);
+    value = clamped(value);
     if (value == m_position)
         return;
     m_position = value;
@@ -101,7 +85,7 @@ int TVrTrackBar::trackLength() const
 
 QPoint TVrTrackBar::pointForPosition(int position) const
 {
-    const double fraction = m_max == m_min ? 0.0 : double(position - m_min) / (m_max - m_min);
+    const double fraction = maxValue() == minValue() ? 0.0 : double(position - minValue()) / (maxValue() - minValue());
     const int offset = int(std::lround(fraction * trackLength()));
     if (horizontal())
         return QPoint(trackStart() + offset, height() / 2);
@@ -115,7 +99,7 @@ int TVrTrackBar::positionAt(const QPoint &point) const
     if (!horizontal())
         offset = trackLength() - offset;
     const double fraction = double(offset) / trackLength();
-    return qBound(m_min, int(std::lround(m_min + fraction * (m_max - m_min))), m_max);
+    return clamped(int(std::lround(minValue() + fraction * (maxValue() - minValue()))));
 }
 
 QRect TVrTrackBar::thumbRect() const
@@ -157,9 +141,9 @@ void TVrTrackBar::paintEvent(QPaintEvent *)
                 p.fillRect(QRect(across, c.y(), tickLength, 1), tick);
         }
     };
-    for (int value = m_min; value < m_max; value += m_frequency)
+    for (int value = minValue(); value < maxValue(); value += m_frequency)
         drawTick(value);
-    drawTick(m_max);
+    drawTick(maxValue());
 
     p.fillRect(gutter.adjusted(1, 1, -1, -1), m_gutterColor.resolve());
     paintBevel(p, gutter, BevelCut::Lowered, palette());

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "TControl.h"
+#include "TRangeControl.h"
 
 // The slider: an integer Position kept between MinValue and MaxValue, worked
 // with the mouse only. Change is emitted after every real change of the
 // position, with the new position already readable, whatever made it move
 // (a drag, a click on the track, code, a clamping bound), and never for the
 // position it already has.
-class TVrTrackBar : public TControl
+class TVrTrackBar : public TRangeControl
 {
     Q_OBJECT
     Q_PROPERTY(TOrientation Orientation READ orientation WRITE setOrientation)
-    Q_PROPERTY(int MinValue READ minValue WRITE setMinValue)
-    Q_PROPERTY(int MaxValue READ maxValue WRITE setMaxValue)
     Q_PROPERTY(int Position READ position WRITE setPosition NOTIFY Change)
     Q_PROPERTY(int Frequency READ frequency WRITE setFrequency)
     Q_PROPERTY(int ScaleOffset READ scaleOffset WRITE setScaleOffset)
@@ -31,10 +29,6 @@ public:
 
     TOrientation orientation() const { return m_orientation; }
     void setOrientation(TOrientation orientation);
-    int minValue() const { return m_min; }
-    void setMinValue(int value);
-    int maxValue() const { return m_max; }
-    void setMaxValue(int value);
     int position() const { return m_position; }
     void setPosition(int value);
     int frequency() const { return m_frequency; }
@@ -62,6 +56,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void rangeChanged() override;
 
 private:
     bool horizontal() const { return m_orientation == voHorizontal; }
@@ -72,8 +67,6 @@ private:
     void moveTo(int value);
 
     TOrientation m_orientation = voHorizontal;
-    int m_min = 0;
-    int m_max = 100;
     int m_position = 0;
     int m_frequency = 10;
     int m_scaleOffset = 4;

@@ -38,10 +38,11 @@ void centreOnScreen(QWidget *window)
     if (!frame.isNull())
         return;
     // The window manager has not told its frame yet: the window shows now,
-    // and moves by half the frame when the answer comes, if it comes at
-    // once. A late answer leaves the window where it is: by then the user
-    // may have moved it.
-    const QDeadlineTimer deadline(500);
+    // and moves by half the frame when the answer comes, which it does at
+    // once (within the first turns of the event loop, slow as they may be
+    // under a sanitizer). A late answer leaves the window where it is: by
+    // then the user may have moved it.
+    const QDeadlineTimer deadline(2000);
     X11Frame::whenExtentsKnown(window, [window, deadline](QMargins answer) {
         const QScreen *now = window->screen();
         if (!answer.isNull() && now && !deadline.hasExpired())

@@ -3,7 +3,6 @@
 #include "FontTable.h"
 
 #include <QFontMetricsF>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -79,28 +78,92 @@ struct Tag
     QList<std::pair<QString, QString>> attributes;
 };
 
-Tag readTag(const QString &inside)
+// The tags are read by hand: a regular expression engine costs the whole
+// program a library's worth of memory for these few panels. Blanks are the
+// ASCII ones; names and attribute names are ASCII letters (and hyphens).
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r'; }
+bool isLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isNameChar(QChar c) { return isLetter(c) || c == u'-'; }
+
+qsizetype skipBlanks(QStringView text, qsizetype at)
 {
-    static const QRegularExpression head(QStringLiteral(R"re(^\s*(/?)\s*([A-Za-z]+))re"));
-    static const QRegularExpression attr(
-        QStringLiteral(R"re(([A-Za-z-]+)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"']+)))re"));
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    return at;
+}
+
+// One attribute at |at|: a name, '=', and a value in double quotes, in
+// single quotes or bare up to a blank or a quote. Returns where it ends, or
+// -1 when there is none there.
+qsizetype readAttribute(QStringView text, qsizetype at, Tag &tag)
+{
+    qsizetype end = at;
+    while (end < text.size() && isNameChar(text[end]))
+        ++end;
+    const QStringView name = text.mid(at, end - at);
+    end = skipBlanks(text, end);
+    if (name.isEmpty() || end >= text.size() || text[end] != u'=')
+        return -1;
+    end = skipBlanks(text, end + 1);
+    if (end >= text.size())
+        return -1;
+    const QChar quote = text[end];
+    if (quote == u'"' || quote == u'\'') {
+        const qsizetype closing = text.indexOf(quote, end + 1);
+        if (closing < 0)
+            return -1;
+        tag.attributes.append({name.toString(), text.mid(end + 1, closing - end - 1).toString()});
+        return closing + 1;
+    }
+    qsizetype valueEnd = end;
+    while (valueEnd < text.size() && !isBlank(text[valueEnd]) && text[valueEnd] != u'"' && text[valueEnd] != u'\'')
+        ++valueEnd;
+    if (valueEnd == end)
+        return -1;
+    tag.attributes.append({name.toString(), text.mid(end, valueEnd - end).toString()});
+    return valueEnd;
+}
+
+// What lies between '<' and '>': blanks, an optional '/', blanks, the name
+// in letters, then any attributes among whatever else follows.
+Tag readTag(QStringView inside)
+{
     Tag tag;
-    const auto h = head.match(inside);
-    if (!h.hasMatch())
-        return tag;
-    tag.closing = !h.capturedView(1).isEmpty();
-    tag.name = h.captured(2).toUpper();
-    auto it = attr.globalMatch(inside, h.capturedEnd());
-    while (it.hasNext()) {
-        const auto m = it.next();
-        QString value = m.captured(2);
-        if (value.isNull())
-            value = m.captured(3);
-        if (value.isNull())
-            value = m.captured(4);
-        tag.attributes.append({m.captured(1), value});
+    qsizetype at = skipBlanks(inside, 0);
+    if (at < inside.size() && inside[at] == u'/') {
+        tag.closing = true;
+        at = skipBlanks(inside, at + 1);
+    }
+    const qsizetype nameStart = at;
+    while (at < inside.size() && isLetter(inside[at]))
+        ++at;
+    if (at == nameStart)
+        return Tag();
+    tag.name = inside.mid(nameStart, at - nameStart).toString().toUpper();
+    while (at < inside.size()) {
+        if (!isNameChar(inside[at])) {
+            ++at;
+            continue;
+        }
+        const qsizetype end = readAttribute(inside, at, tag);
+        if (end >= 0) {
+            at = end;
+            continue;
+        }
+        while (at < inside.size() && isNameChar(inside[at]))  // no attribute starts inside this name
+            ++at;
     }
     return tag;
+}
+
+// "#" and six hexadecimal digits.
+bool isRgb(const QString &text)
+{
+    if (text.size() != 7 || text[0] != u'#')
+        return false;
+    return std::all_of(text.begin() + 1, text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
 }
 
 // Applies |tag| to |style|, or hands back the token it stands for.
@@ -135,9 +198,8 @@ std::optional<Token> applyTag(const Tag &tag, Style &style)
         const int points = tag.attribute(QStringLiteral("size")).trimmed().toInt(&ok);
         if (ok && points > 0)
             style.setPixels(pointsToPixels(points));
-        static const QRegularExpression rgb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
         const QString color = tag.attribute(QStringLiteral("color")).trimmed();
-        if (rgb.match(color).hasMatch())
+        if (isRgb(color))
             style.setColor(QColor(color));
     }
     return std::nullopt;
@@ -190,7 +252,7 @@ QList<Token> parse(const QString &markup, const QFont &base, const QColor &baseC
             break;
         }
         appendWords(all.mid(at, open - at), style, tokens);
-        if (auto token = applyTag(readTag(all.mid(open + 1, close - open - 1).toString()), style))
+        if (auto token = applyTag(readTag(all.mid(open + 1, close - open - 1)), style))
             tokens.append(*token);
         at = close + 1;
     }

@@ -2,7 +2,9 @@
 // generated code), for tst_designer_forms to compare with QUiLoader's.
 //
 // Usage: compiled_forms <form>   (the form description's name, without .ui)
+//        compiled_forms --kinds  (the control kinds' table: class, header, container)
 
+#include "ControlKinds.h"
 #include "ControlList.h"
 #include "FontTable.h"
 #include "TPanel.h"
@@ -34,7 +36,12 @@ int main(int argc, char *argv[])
     FontTable::installSubstitutes();  // as the plugin does in Designer
     const QString form = app.arguments().value(1);
     QStringList lines;
-    if (form == QLatin1String("UnitePrincipal"))
+    if (form == QLatin1String("--kinds")) {
+        for (const ControlKinds::Kind &kind : ControlKinds::all())
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(kind.className(), QString::fromLatin1(kind.header),
+                              kind.container ? QStringLiteral("container") : QString());
+    } else if (form == QLatin1String("UnitePrincipal"))
         lines = built<QWidget, Ui::FicheCAN>();
     else if (form == QLatin1String("UnitePrincipal_Presentation"))
         lines = built<TPanel, Ui::PagePresentation>();

@@ -8,6 +8,7 @@
 // The language ("fr", "en") is the one the environment must make the program
 // speak: pictures of the wrong language are refused.
 
+#include "GraphWindow.h"
 #include "Language.h"
 #include "Startup.h"
 #include "TApplication.h"
@@ -18,6 +19,8 @@
 #include "UnitePrincipal.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QPushButton>
 #include <QTextStream>
 
 namespace {
@@ -47,6 +50,40 @@ void drag(QWidget *form, const std::initializer_list<Setting> &settings)
 bool save(QWidget *widget, const QString &path)
 {
     if (widget->grab().save(path))
+        return true;
+    QTextStream(stderr) << "cannot write " << path << '\n';
+    return false;
+}
+
+// The converter page with the graph window beside it, after the student
+// has swept U from 0 to Vréf in half volts and come back to 6.5 V, the
+// ideal staircase shown.
+bool saveGraphBesidePage(QWidget *window, const QString &path)
+{
+    TVrTrackBar *u = FicheCAN->VrTrackU;
+    TestKit::press(u, u->thumbRect().center());
+    for (int p = 0; p <= u->maxValue(); p += 5)
+        TestKit::moveHeld(u, u->pointForPosition(p));
+    TestKit::moveHeld(u, u->pointForPosition(65));
+    TestKit::release(u, u->pointForPosition(65));
+    FicheCAN->toggleGraphe();
+    GraphWindow *graph = FicheCAN->graphe();
+    graph->resize(graph->sizeHint());
+    graph->findChild<QPushButton *>(QStringLiteral("IdealButton"))->click();
+    QCoreApplication::processEvents();
+    const QPixmap page = window->grab();
+    const QPixmap plot = graph->grab();
+    const int gap = 12;
+    QImage both(QSize(page.width() + gap + plot.width(), qMax(page.height(), plot.height())) * page.devicePixelRatio(),
+                QImage::Format_RGB32);
+    both.setDevicePixelRatio(page.devicePixelRatio());
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, page);
+    painter.drawPixmap(page.width() + gap, 0, plot);
+    painter.end();
+    graph->close();
+    if (both.save(path))
         return true;
     QTextStream(stderr) << "cannot write " << path << '\n';
     return false;
@@ -89,6 +126,8 @@ int main(int argc, char *argv[])
         drag(window, page.settings);
         ok = save(window, folder.filePath(QLatin1String(page.file))) && ok;
     }
+    FicheCAN->PageControl1->setActivePageIndex(4);
+    ok = saveGraphBesidePage(window, folder.filePath(QStringLiteral("graphe-n-u.png"))) && ok;
 
     DlgPolarisation->show();
     drag(DlgPolarisation, {{"BarVp", 12}, {"BarVm", -12}});

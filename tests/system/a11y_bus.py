@@ -3,7 +3,7 @@ screen reader does, and checks what a blind student would meet: each page's
 tree (role, name, value, captions), every exercise done through the bus
 alone, and the events a reader is told of on the way.
 
-Run by tests/a11y_bus.sh inside a private session bus and X server; with
+Run by tests/system/a11y_bus.sh inside a private session bus and X server; with
 --dump it prints each page's tree in the tables' form instead of checking.
 """
 import os

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The program as a screen-reader user meets it: the real binary in a private
 # X server, with a private session bus and the accessibility bus on it, read
-# and driven through AT-SPI by tests/a11y_bus.py. A missing piece of that
+# and driven through AT-SPI by tests/system/a11y_bus.py. A missing piece of that
 # desktop fails the check: it never passes without having looked.
 set -u
 BINARY="$1"
@@ -18,14 +18,9 @@ done
 /usr/bin/python3 -c 'import pyatspi' || { echo "FAIL: pyatspi is missing (package python3-pyatspi)"; exit 1; }
 
 XVFB_BASE=40 . "$HERE/../../scripts/xvfb-session.sh"
-# The mail link hands its target to xdg-open: a stand-in records it.
 STUBS=$(mktemp -d)
 trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$STUBS"' EXIT
-cat >"$STUBS/xdg-open" <<'EOF'
-#!/bin/sh
-echo "$1" >>"$(dirname "$0")/opened"
-EOF
-chmod +x "$STUBS/xdg-open"
+. "$HERE/mail-stub.sh"
 
 PATH="$STUBS:$PATH" LAUNCHER="$LAUNCHER" OPENED="$STUBS/opened" \
   timeout 100 dbus-run-session -- /usr/bin/python3 "$HERE/a11y_bus.py" "$BINARY" "$@"

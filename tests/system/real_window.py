@@ -123,34 +123,10 @@ def click(at, button=1):
     xdotool("mousemove", *at, "click", button)
 
 
-def shown(window):
-    """Whether |window| still exists and is mapped."""
-    try:
-        return window.get_attributes().map_state == X.IsViewable
-    except Xlib.error.XError:
-        return False
-
-
-def tab_row(program):
-    """Where the tabs are on the screen (x, y, width, height): the band of
-    the page control above its shown page, both as the program reports them."""
-    control = places.wait_for_node(program, None, "page tab list")
-    pages = [control.get_child_at_index(i) for i in range(control.get_child_count())]
-    shown_pages = [p for p in pages if places.selected(p)]
-    if not shown_pages:
-        raise SystemExit("FAIL: no page of the page control is selected")
-    x, y, w, _ = places.rect(control)
-    top = places.rect(shown_pages[0])[1]
-    if top <= y:
-        raise SystemExit(f"FAIL: the shown page's top {top} is not below the page control's {y}")
-    return x, y, w, top - y
-
-
-def first_tab(program):
-    """A point of the first tab: the row's left end, a square of the row's
-    height (a tab is wider than the row is high)."""
-    x, y, _, h = tab_row(program)
-    return x + h // 2, y + h // 2
+def tab(program, name):
+    """The centre of the page tab |name| on the screen, where the program
+    says it drew it."""
+    return places.centre(places.wait_for_node(program, name, "page tab"))
 
 
 def press_shadow_button(program):
@@ -171,7 +147,7 @@ def start():
              lambda: prop(root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW) == [window.id])
     # Where the program puts it once the window manager has told it the
     # frame; checked in the parts that check places.
-    eventually(lambda: centred(window), 2.0)
+    eventually(lambda: centred(window), 5.0)
     return app, program, window
 
 
@@ -204,7 +180,7 @@ def check_centred(window, what):
     """The frame centred in the work area, at once or as soon as the program
     has heard the window manager's answer about the frame."""
     frame, off = placement(window)
-    check(eventually(lambda: centred(window), 2.0),
+    check(eventually(lambda: centred(window), 5.0),
           f"{what}: its frame is centred in the work area {prop(root, '_NET_WORKAREA')[:4]}",
           f"frame {frame}, off by {off}")
 
@@ -248,7 +224,7 @@ def main_window_and_wheel():
     first = settled_picture(main)
     for _ in range(4):
         key("ctrl+Tab")
-    on_row = first_tab(program)
+    on_row = tab(program, "Présentation")
     xdotool("mousemove", *on_row)
     wait_for_picture(main, "the page to change", lambda p: p != first)
     last = settled_picture(main)
@@ -269,7 +245,7 @@ def dialog():
     """The bias dialog: its title, owner, modality, border and place; then
     Ctrl+Shift+Tab on the first page ends the program."""
     app, program, main = start()
-    on_row = first_tab(program)
+    on_row = tab(program, "Présentation")
     xdotool("mousemove", *on_row)
     presentation = settled_picture(main)
     key("ctrl+Tab")
@@ -350,27 +326,9 @@ def title_bar_actions():
 
 
 def quitter_tab():
-    """A click on the "Quitter" tab, the last of the row: found by sweeping
-    the tab row from its right end, one click at a time, until the program
-    ends."""
-    app, program, main = start()
-    x, y, w, h = tab_row(program)
-    for at in range(x + w - 2, x, -12):
-        # A program that is ending (slowly under a sanitizer) may already
-        # have taken its window away: the sweep stops there.
-        if not shown(main):
-            break
-        try:
-            click((at, y + h // 2))
-        except subprocess.CalledProcessError:
-            if shown(main):
-                raise
-            break
-        try:
-            app.wait(timeout=0.15)
-            break
-        except subprocess.TimeoutExpired:
-            pass
+    """A click on the "Quitter" tab, the last of the row."""
+    app, program, _ = start()
+    click(tab(program, "Quitter"))
     ends_at_once_with_zero(app, "a click on the \"Quitter\" tab")
 
 

@@ -1,4 +1,7 @@
+#include "Comparator.h"
+#include "Converter.h"
 #include "DecoderDisplay.h"
+#include "Divider.h"
 #include "TApplication.h"
 #include "TLabel.h"
 #include "TShape.h"
@@ -37,20 +40,6 @@ quint64 environmentNumber(const char *name, quint64 fallback)
     bool ok = false;
     const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
-}
-
-// The display state the decoder page shows for its slider's position.
-DecoderState decoderStateFor(int p)
-{
-    if (p <= 125)
-        return DecoderState::Off;
-    if (p <= 250)
-        return DecoderState::D;
-    if (p <= 500)
-        return DecoderState::C;
-    if (p <= 750)
-        return DecoderState::B;
-    return DecoderState::A;
 }
 
 // What a display group shows differs from the state's row: the first
@@ -119,30 +108,26 @@ class TestMonkey : public QObject
     {
         const TFicheCAN &f = *form;
         // Decoder page.
-        if (QString m = groupMismatch(f.decoderGroup(), decoderStateFor(f.VrTrackBar->position())); !m.isEmpty())
+        if (QString m = groupMismatch(f.decoderGroup(), Decoder::stateAt(f.VrTrackBar->position())); !m.isEmpty())
             return "decoder page: " + m;
 
         // Complete converter: thresholds follow the reference, the group follows U.
         const int ref = f.TrackVRef->position();
-        if (f.TensionRef != ref || f.TensionA != ref * 7 / 10.0 || f.TensionB != ref * 5 / 10.0
-            || f.TensionC != ref * 3 / 10.0 || f.TensionD != ref / 10.0)
+        const Converter::Thresholds thresholds = Converter::thresholds(ref);
+        if (f.TensionRef != ref || f.TensionA != thresholds.a || f.TensionB != thresholds.b
+            || f.TensionC != thresholds.c || f.TensionD != thresholds.d)
             return QStringLiteral("converter: thresholds %1 %2 %3 %4 for a reference of %5 V")
                 .arg(f.TensionA)
                 .arg(f.TensionB)
                 .arg(f.TensionC)
                 .arg(f.TensionD)
                 .arg(ref);
-        if (f.VrTrackU->maxValue() != 10 * ref)
+        if (f.VrTrackU->maxValue() != Converter::inputSteps(ref))
             return QStringLiteral("converter: input range %1 for a reference of %2 V")
                 .arg(f.VrTrackU->maxValue())
                 .arg(ref);
-        const double U = f.VrTrackU->position() / 10.0;
-        const DecoderState state = U <= f.TensionD   ? DecoderState::Off
-                                   : U <= f.TensionC ? DecoderState::D
-                                   : U <= f.TensionB ? DecoderState::C
-                                   : U <= f.TensionA ? DecoderState::B
-                                                     : DecoderState::A;
-        if (QString m = groupMismatch(f.finalGroup(), state); !m.isEmpty())
+        const double U = Converter::inputVolts(f.VrTrackU->position());
+        if (QString m = groupMismatch(f.finalGroup(), Converter::state(U, thresholds)); !m.isEmpty())
             return QStringLiteral("converter at U = %1 V: ").arg(U) + m;
         if (QString m = boxMismatch({{f.AffichageVref, integerVolts(ref)},
                                      {f.Va, realVolts(f.TensionA)},
@@ -156,8 +141,11 @@ class TestMonkey : public QObject
 
         // Comparator.
         const int ep = f.VrEp->position(), em = f.VrEm->position();
-        const QString vs = ep > em ? f.Vpp->text() : ep < em ? f.Vpm->text() : QStringLiteral("0 V");
-        const QString bin = ep > em ? QStringLiteral("1") : QStringLiteral("0");
+        const Comparator::Output output = Comparator::output(ep, em);
+        const QString vs = output == Comparator::Output::PositiveRail   ? f.Vpp->text()
+                           : output == Comparator::Output::NegativeRail ? f.Vpm->text()
+                                                                        : QStringLiteral("0 V");
+        const QString bin = Comparator::level(output) ? QStringLiteral("1") : QStringLiteral("0");
         if (f.Vs->text() != vs || f.Vs_bin->text() != bin)
             return QStringLiteral("comparator: E+ %1, E- %2 gives Vs \"%3\" and \"%4\"")
                 .arg(ep)
@@ -168,13 +156,13 @@ class TestMonkey : public QObject
 
         // Resistor bridge.
         const int p = f.BarValeurRef->position(), r = f.BarResistance->position();
-        const long double current = static_cast<long double>(p) / (5 * r);
+        const long double current = Divider::currentMilliamperes(p, r);
         if (QString m = boxMismatch({{f.ValeurRef, integerVolts(p)},
                                      {f.V5, integerVolts(p)},
-                                     {f.V4, realVolts(7 * p / 10.0)},
-                                     {f.V3, realVolts(5 * p / 10.0)},
-                                     {f.V2, realVolts(3 * p / 10.0)},
-                                     {f.V1, realVolts(p / 10.0)},
+                                     {f.V4, realVolts(Divider::tapVolts(p, Divider::A))},
+                                     {f.V3, realVolts(Divider::tapVolts(p, Divider::B))},
+                                     {f.V2, realVolts(Divider::tapVolts(p, Divider::C))},
+                                     {f.V1, realVolts(Divider::tapVolts(p, Divider::D))},
                                      {f.ValeurR, integer(r)}});
             !m.isEmpty())
             return "bridge: " + m;

@@ -2,7 +2,7 @@
 # The lessons as a blind student does them: the real program and the real
 # screen reader Orca, keyboard only, under the French regional settings, in a
 # private X server with a window manager, a session bus and the
-# accessibility bus. tests/orca/orca_lessons.py presses the keys and reads
+# accessibility bus. tests/system/orca/orca_lessons.py presses the keys and reads
 # what Orca says from its debug log, where it writes every utterance even
 # with no speech engine to hand it to. Anything missing fails the check.
 set -u
@@ -19,12 +19,8 @@ locale -a 2>/dev/null | grep -qx 'fr_FR.utf8' || { echo "FAIL: the fr_FR.UTF-8 l
 XVFB_BASE=140 XVFB_WM=openbox . "$HERE/../../../scripts/xvfb-session.sh"
 WORK=$(mktemp -d)
 trap 'kill $WM $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
-# The mail link hands its target to xdg-open: a stand-in records it.
-cat >"$WORK/xdg-open" <<'STUB'
-#!/bin/sh
-echo "$1" >>"$(dirname "$0")/opened"
-STUB
-chmod +x "$WORK/xdg-open"
+STUBS="$WORK"
+. "$HERE/../mail-stub.sh"
 
 PATH="$WORK:$PATH" LAUNCHER="$LAUNCHER" WORK="$WORK" \
   timeout 280 dbus-run-session -- /usr/bin/python3 "$HERE/orca_lessons.py" "$BINARY"

@@ -3,7 +3,7 @@ program while the real Orca runs, and what Orca says read back from its
 debug log. Each task of LESSONS lists the keys and the words Orca must say
 after them; a task fails with what Orca said instead.
 
-Run by tests/orca/orca.sh inside a private X server with openbox and a
+Run by tests/system/orca/orca.sh inside a private X server with openbox and a
 private session bus; WORK is its scratch folder.
 """
 import os
@@ -153,7 +153,7 @@ def speech_settings():
 def start_orca(speech):
     prefs = os.path.join(WORK, "orca-prefs")
     os.makedirs(prefs, exist_ok=True)
-    orca = subprocess.Popen([sys.executable, os.path.join(HERE, "orca_logged.py"), "--replace", "--user-prefs", prefs, "--debug-file", LOG],
+    orca = subprocess.Popen([sys.executable, os.path.join(HERE, "orca_logged.py"), "--user-prefs", prefs, "--debug-file", LOG],
                             env=speech_settings(), stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
     if not wait_for(lambda: "ORCA: Starting registry" in speech.log_since_mark() or orca.poll() is not None, 60):
         raise SystemExit("FAIL: Orca did not start within 60 s:\n" + speech.log_since_mark()[-3000:])
@@ -201,9 +201,15 @@ def main():
         except subprocess.TimeoutExpired:
             fail("the program did not end after Quitter")
     finally:
+        # Ended as a session ends them: the bus launcher takes its bus down
+        # with it, and nothing is left holding the test's output open.
         for process in (app, orca, launcher):
             if process.poll() is None:
-                process.kill()
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
     if orca.poll() not in (None, 0, -9):
         print("note: Orca ended with status", orca.returncode)
     print("%d passed, %d failed" % (len(LESSONS) - len(failures), len(failures)))

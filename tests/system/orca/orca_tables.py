@@ -55,6 +55,8 @@ LESSONS = [
      ["1 V", "4 V", "4,5 V"]),
     ("Montage: revoir la valeur binaire", ["KP_Add KP_Add"], ["Valeur binaire", "010"]),
     ("Montage: lire E2, E1, E0", ["shift+Tab", "shift+Tab", "shift+Tab"], ["E2", "0", "E1", "1", "E0", "0"]),
+    ("Graphe N(U): ouvrir (Ctrl+G)", ["ctrl+g"], ["Graphe N(U)"]),
+    ("Graphe N(U): fermer (Échap)", ["Escape"], ["Montage complet onglet"]),
 
     # The end
     ("Quitter", ["ctrl+Tab"], []),

@@ -1,0 +1,71 @@
+#include "UnitePrincipal.h"
+
+#include "GraphWindow.h"
+#include "TBitBtn.h"
+
+#include <QShortcut>
+
+// The graph of N(U) beside the complete converter page. The page records
+// every point it shows; the window is built the first time it is opened and
+// only then draws anything.
+void TFicheCAN::connectGraphe()
+{
+    // The entry sits in the free corner under the binary value, clear of
+    // every control of the page, and comes last in the Tab order.
+    BtnGraphe = new TBitBtn(Panel4);
+    BtnGraphe->setObjectName(QStringLiteral("BtnGraphe"));
+    //: The entry on the complete converter page that opens the graph window
+    BtnGraphe->setText(tr("Graphe N(U)…"));
+    BtnGraphe->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_G).toString(QKeySequence::NativeText));
+    BtnGraphe->setGeometry(640, 296, 83, 25);
+    BtnGraphe->setAutoDefault(false);
+    connect(BtnGraphe, &TBitBtn::Click, this, &TFicheCAN::BtnGrapheClick);
+
+    // Also heard while the graph window is active, which it then closes.
+    auto *toggle = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    connect(toggle, &QShortcut::activated, this, [this] {
+        if (PageControl1->activePageIndex() == PageControl1->indexOf(TabFin) || (m_graphe && m_graphe->isVisible()))
+            toggleGraphe();
+    });
+}
+
+void TFicheCAN::BtnGrapheClick(QObject *) { toggleGraphe(); }
+
+void TFicheCAN::toggleGraphe()
+{
+    if (m_graphe && m_graphe->isVisible()) {
+        m_graphe->close();
+        return;
+    }
+    if (!m_graphe) {
+        m_graphe = new GraphWindow(m_transfer, this);
+        connect(m_graphe, &GraphWindow::clearRequested, this, [this] {
+            m_transfer.clear();
+            m_graphe->pointsReset();
+        });
+    }
+    m_graphe->pointsReset();  // drawn again from what the page recorded while it was closed
+    m_graphe->show();
+    m_graphe->raise();
+    m_graphe->activateWindow();
+}
+
+GraphWindow *TFicheCAN::graphe() const { return m_graphe; }
+
+// The page shows a new point: U from the input slider, N the binary value
+// its decoder group was just set to.
+void TFicheCAN::noteTransferPoint()
+{
+    const TransferPoints::Point previous = m_transfer.current();
+    const bool added = m_transfer.visit({VrTrackU->position(), int(m_finalShown)});
+    if (m_graphe && m_graphe->isVisible())
+        m_graphe->pointMoved(previous, added);
+}
+
+// A new reference: the points of the old one mean nothing any more.
+void TFicheCAN::resetTransferPoints()
+{
+    m_transfer.reset(TensionRef, {TensionA, TensionB, TensionC, TensionD}, {VrTrackU->position(), int(m_finalShown)});
+    if (m_graphe && m_graphe->isVisible())
+        m_graphe->pointsReset();
+}

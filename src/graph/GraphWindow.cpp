@@ -1,0 +1,136 @@
+#include "GraphWindow.h"
+
+#include "PlotAccessible.h"
+#include "StaircasePicture.h"
+#include "TransferPlot.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
+    : QWidget(owner, Qt::Tool), m_points(points), m_plot(nullptr)
+{
+    PlotAccessible::install();
+    setObjectName(QStringLiteral("GraphWindow"));
+    //: The graph window's title: the binary value against the voltage to measure
+    setWindowTitle(tr("Graphe N(U)"));
+    m_plot = new TransferPlot(points, this);
+
+    auto *ideal = addButton(tr("Escalier &idéal"), QKeySequence(Qt::Key_I));
+    ideal->setObjectName(QStringLiteral("IdealButton"));
+    ideal->setCheckable(true);
+    connect(ideal, &QPushButton::toggled, m_plot, &TransferPlot::setIdealShown);
+    auto *clear = addButton(tr("&Effacer"), QKeySequence(Qt::Key_Delete));
+    clear->setObjectName(QStringLiteral("ClearButton"));
+    connect(clear, &QPushButton::clicked, this, &GraphWindow::clearRequested);
+    auto *copy = addButton(tr("&Copier"), QKeySequence::Copy);
+    copy->setObjectName(QStringLiteral("CopyButton"));
+    connect(copy, &QPushButton::clicked, this, &GraphWindow::copyToClipboard);
+    auto *save = addButton(tr("Enre&gistrer…"), QKeySequence::Save);
+    save->setObjectName(QStringLiteral("SaveButton"));
+    connect(save, &QPushButton::clicked, this, &GraphWindow::saveWithDialog);
+    auto *close = addButton(tr("&Fermer"), QKeySequence(Qt::Key_Escape));
+    close->setObjectName(QStringLiteral("CloseButton"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {ideal, clear, copy, save})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_plot, 1);
+    layout->addLayout(buttons);
+    connect(m_plot, &TransferPlot::cursorMoved, this, [this](int row) { PlotAccessible::cursorMoved(m_plot, row); });
+    m_plot->setFocus();
+}
+
+// A button's key works anywhere in the window; its tooltip names it.
+QPushButton *GraphWindow::addButton(const QString &text, const QKeySequence &key)
+{
+    auto *button = new QPushButton(text, this);
+    button->setAutoDefault(false);
+    button->setToolTip(key.toString(QKeySequence::NativeText));
+    auto *shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    return button;
+}
+
+void GraphWindow::pointMoved(TransferPoints::Point previous, bool added)
+{
+    m_plot->pointMoved(previous, added);
+    if (added)
+        PlotAccessible::pointAdded(m_plot);
+}
+
+void GraphWindow::pointsReset()
+{
+    m_plot->pointsReset();
+    PlotAccessible::pointsReset(m_plot);
+}
+
+QImage GraphWindow::picture() const
+{
+    // Twice the pixels: a report printed from it stays sharp.
+    const qreal ratio = 2;
+    QImage image(StaircasePicture::ExportSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    StaircasePicture(m_points, QRectF(QPointF(), StaircasePicture::ExportSize), m_plot->font())
+        .draw(painter, m_plot->idealShown());
+    return image;
+}
+
+bool GraphWindow::save(const QString &path) const
+{
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return saveSvg(path);
+    QImageWriter writer(path, "png");
+    return writer.write(picture());
+}
+
+bool GraphWindow::saveSvg(const QString &path) const
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(StaircasePicture::ExportSize);
+    svg.setViewBox(QRect(QPoint(), StaircasePicture::ExportSize));
+    svg.setTitle(windowTitle());
+    svg.setDescription(PlotAccessible::summary(m_plot));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    StaircasePicture(m_points, QRectF(QPointF(), StaircasePicture::ExportSize), m_plot->font())
+        .draw(painter, m_plot->idealShown());
+    return painter.end();
+}
+
+QString GraphWindow::suggestedFileName() const
+{
+    //: The file name the save dialog proposes; %1 is the reference in volts
+    return tr("graphe-N-U-Vref-%1V.png").arg(m_points.reference());
+}
+
+void GraphWindow::copyToClipboard() const { QApplication::clipboard()->setImage(picture()); }
+
+void GraphWindow::saveWithDialog()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Enregistrer le graphe"), QDir(folder).filePath(suggestedFileName()),
+                                     //: The save dialog's file types
+                                     tr("Image PNG (*.png);;Dessin SVG (*.svg)"));
+    if (!path.isEmpty() && !save(path))
+        QMessageBox::warning(this, windowTitle(), tr("Le graphe n'a pas pu être enregistré dans %1.").arg(path));
+}

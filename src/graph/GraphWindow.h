@@ -1,0 +1,51 @@
+#pragma once
+
+#include "TransferPoints.h"
+
+#include <QWidget>
+
+class QPushButton;
+class TransferPlot;
+
+// The graph window "Graphe N(U)": the transfer curve of the complete
+// converter beside the page, a tool window that belongs to the main window
+// and leaves it free to work. Its buttons, each with a key: the ideal
+// staircase (I), clear the points (Suppr), copy (Ctrl+C), save as PNG or SVG
+// (Ctrl+S), close (Échap). Ctrl+G, the main window's key, closes it too:
+// Qt keeps the owner's keys working while one of its tool windows is active.
+class GraphWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    GraphWindow(const TransferPoints &points, QWidget *owner);
+
+    TransferPlot *plot() const { return m_plot; }
+
+    // What the page tells the graph.
+    void pointMoved(TransferPoints::Point previous, bool added);
+    void pointsReset();
+
+    // The picture as it would be saved or copied.
+    QImage picture() const;
+    // Writes the picture to |path|, as SVG when it ends in ".svg", else as
+    // PNG; false when it cannot be written.
+    bool save(const QString &path) const;
+    // The file name the save dialog proposes: the graph's reference in it.
+    QString suggestedFileName() const;
+
+signals:
+    // The student asked to clear the points.
+    void clearRequested();
+
+public slots:
+    void copyToClipboard() const;
+    void saveWithDialog();
+
+private:
+    QPushButton *addButton(const QString &text, const QKeySequence &key);
+    bool saveSvg(const QString &path) const;
+
+    const TransferPoints &m_points;
+    TransferPlot *m_plot;
+};

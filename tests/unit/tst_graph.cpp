@@ -1,0 +1,416 @@
+#include "GraphWindow.h"
+#include "StaircasePicture.h"
+#include "TBitBtn.h"
+#include "TestKit.h"
+#include "TransferPlot.h"
+#include "UnitePrincipal.h"
+#include "ValueText.h"
+
+#include <QAccessible>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <memory>
+
+namespace {
+
+using Points = QMap<int, int>;  // U in tenths of a volt -> N
+
+// What the page shows as its binary value: the counter's three digits.
+int binaryShown(const TFicheCAN &f) { return f.VrE0E1E2f->shownText().toInt(nullptr, 2); }
+
+// Drags U across the whole track and back to |end| with the mouse, noting
+// the binary value the page shows at every position it passes.
+Points sweep(TFicheCAN &f, int step = 1, int end = -1)
+{
+    TVrTrackBar *u = f.VrTrackU;
+    Points seen{{u->position(), binaryShown(f)}};
+    auto note = [&] { seen[u->position()] = binaryShown(f); };
+    TestKit::press(u, u->thumbRect().center());
+    for (int p = 0; p <= u->maxValue(); p += step) {
+        TestKit::moveHeld(u, u->pointForPosition(p));
+        note();
+    }
+    const int last = end < 0 ? u->maxValue() : end;
+    TestKit::moveHeld(u, u->pointForPosition(last));
+    note();
+    TestKit::release(u, u->pointForPosition(last));
+    return seen;
+}
+
+QAccessibleTableInterface *tableOf(TransferPlot *plot)
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(plot);
+    return node ? node->tableInterface() : nullptr;
+}
+
+// The rows a screen reader reads, as the texts it hears.
+QStringList tableRows(TransferPlot *plot)
+{
+    QStringList rows;
+    QAccessibleTableInterface *table = tableOf(plot);
+    if (!table)
+        return {QStringLiteral("no table")};
+    for (int r = 0; r < table->rowCount(); ++r)
+        rows << table->cellAt(r, 0)->text(QAccessible::Name) + QStringLiteral(" | ")
+                    + table->cellAt(r, 1)->text(QAccessible::Name);
+    return rows;
+}
+
+QStringList rowsOf(const Points &points)
+{
+    QStringList rows;
+    for (auto it = points.cbegin(); it != points.cend(); ++it)
+        rows << ValueText::realVolts(it.key() / 10.0) + QStringLiteral(" | ") + ValueText::integer(it.value());
+    return rows;
+}
+
+Points pointsOf(const TransferPoints &transfer)
+{
+    Points points;
+    for (const TransferPoints::Point &p : transfer.points())
+        points[p.position] = p.n;
+    return points;
+}
+
+// Accessibility switched on as a screen reader switches it on, with every
+// event the program sends kept.
+QList<QAccessibleEvent *> *heard = nullptr;
+void keep(QAccessibleEvent *event)
+{
+    if (!heard)
+        return;
+    if (event->type() == QAccessible::TableModelChanged) {
+        auto *change = static_cast<QAccessibleTableModelChangeEvent *>(event);
+        auto *copy = new QAccessibleTableModelChangeEvent(event->object(), change->modelChangeType());
+        copy->setFirstRow(change->firstRow());
+        copy->setLastRow(change->lastRow());
+        heard->append(copy);
+    } else {
+        heard->append(new QAccessibleEvent(event->object(), event->type()));
+    }
+}
+
+}  // namespace
+
+// The graph N(U) beside the complete converter page, worked as a student
+// works it: U and Vréf moved with the mouse, the window opened and used
+// from the keyboard, its pictures saved and read back.
+class TestGraph : public QObject
+{
+    Q_OBJECT
+
+private:
+    static std::unique_ptr<TFicheCAN> openPage()
+    {
+        auto form = std::make_unique<TFicheCAN>();
+        form->show();
+        form->PageControl1->setActivePageIndex(4);
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the main window never became active");
+        return form;
+    }
+
+    static GraphWindow *openGraph(TFicheCAN &f)
+    {
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f))
+            qWarning("the main window never became active");
+        QTest::keyClick(&f, Qt::Key_G, Qt::ControlModifier);
+        GraphWindow *graph = f.graphe();
+        if (graph && !QTest::qWaitForWindowExposed(graph))
+            qWarning("the graph window never showed");
+        return graph;
+    }
+
+    static QImage pictureOf(const QString &path, QString &title)
+    {
+        if (!path.endsWith(QLatin1String(".svg")))
+            return QImage(path);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QXmlStreamReader xml(&file);
+        const bool svgRoot = xml.readNextStartElement() && xml.name() == QLatin1String("svg");
+        while (!xml.atEnd() && title.isEmpty())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("title"))
+                title = xml.readElementText();
+        if (!svgRoot || xml.hasError())
+            return {};
+        QSvgRenderer svg(path);
+        if (!svg.isValid())
+            return {};
+        QImage image(StaircasePicture::ExportSize * 2, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        svg.render(&painter);
+        return image;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(QGuiApplicationPrivate::platformIntegration()->accessibility()); }
+
+    // After a sweep at a reference, the graph holds one point per position
+    // the page showed, with the binary value it showed there; the screen
+    // reader's table reads the same rows, lowest U first.
+    void sweepMatchesThePage_data()
+    {
+        QTest::addColumn<int>("reference");
+        QTest::newRow("10 V") << 10;
+        QTest::newRow("7 V") << 7;
+        QTest::newRow("15 V") << 15;
+    }
+
+    void sweepMatchesThePage()
+    {
+        QFETCH(int, reference);
+        const auto f = openPage();
+        TestKit::dragSlider(f->TrackVRef, reference);
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph && graph->isVisible());
+        const Points seen = sweep(*f, 1, 4 * reference);
+        QVERIFY2(seen.size() > 8 * reference, "the mouse passed too few positions");
+        QCOMPARE(seen.lastKey(), 10 * reference);
+        QCOMPARE(pointsOf(f->transferPoints()), seen);
+        QCOMPARE(tableRows(graph->plot()), rowsOf(seen));
+        const TransferPoints::Point current{f->VrTrackU->position(), binaryShown(*f)};
+        QCOMPARE(f->transferPoints().current(), current);
+    }
+
+    // The dashed verticals stand at the thresholds the page's boxes show,
+    // and the reader hears those same texts.
+    void thresholdsMatchTheBoxes_data()
+    {
+        QTest::addColumn<int>("reference");
+        QTest::newRow("5 V") << 5;
+        QTest::newRow("12 V") << 12;
+        QTest::newRow("13 V") << 13;
+    }
+
+    void thresholdsMatchTheBoxes()
+    {
+        QFETCH(int, reference);
+        const auto f = openPage();
+        TestKit::dragSlider(f->TrackVRef, reference);
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        const QString summary = QAccessible::queryAccessibleInterface(graph->plot())->text(QAccessible::Description);
+        QCOMPARE(summary,
+                 QStringLiteral("Vréf %1, seuils %2, %3, %4, %5")
+                     .arg(f->AffichageVref->text(), f->Vd->text(), f->Vc->text(), f->Vb->text(), f->Va->text()));
+
+        TransferPlot *plot = graph->plot();
+        const QImage seen = plot->grab().toImage();
+        const StaircasePicture picture(f->transferPoints(), plot->rect(), plot->font());
+        for (double threshold : f->transferPoints().thresholds()) {
+            const int x = int(std::round(picture.at(threshold, 0).x()));
+            int dashes = 0;
+            const int top = int(picture.at(0, 4).y()), bottom = int(picture.at(0, 0).y());
+            for (int y = top; y < bottom; ++y)
+                dashes += seen.pixel(x, y) == StaircasePicture::ThresholdColour ? 1 : 0;
+            QVERIFY2(dashes > (bottom - top) / 3, qPrintable(QStringLiteral("no dashed line at %1 V").arg(threshold)));
+        }
+    }
+
+    // A new reference empties the graph, as it returns U to 0; so does the
+    // clear button; the point the page shows stays.
+    void clearing()
+    {
+        const auto f = openPage();
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        sweep(*f, 7, 45);
+        QVERIFY(f->transferPoints().count() > 10);
+        TestKit::dragSlider(f->TrackVRef, 8);
+        QCOMPARE(tableRows(graph->plot()), rowsOf({{0, 0}}));
+
+        sweep(*f, 9, 33);
+        QVERIFY(f->transferPoints().count() > 5);
+        graph->findChild<QPushButton *>(QStringLiteral("ClearButton"))->click();
+        QCOMPARE(tableRows(graph->plot()), rowsOf({{33, binaryShown(*f)}}));
+    }
+
+    // Points are kept while the window is closed and shown when it opens.
+    void pointsWhileClosed()
+    {
+        const auto f = openPage();
+        const Points seen = sweep(*f, 10, 20);
+        QVERIFY(!f->graphe());
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        QCOMPARE(tableRows(graph->plot()), rowsOf(seen));
+    }
+
+    // The saved pictures open and show the staircase: every point a dot, the
+    // ideal staircase's steps in its colour, nothing where no point is.
+    void savedPictures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("PNG") << "graphe.png";
+        QTest::newRow("SVG") << "graphe.svg";
+    }
+
+    void savedPictures()
+    {
+        QFETCH(QString, file);
+        const auto f = openPage();
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        sweep(*f, 10);
+        graph->findChild<QPushButton *>(QStringLiteral("IdealButton"))->click();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(file);
+        QVERIFY(graph->save(path));
+
+        QString title;
+        const QImage image = pictureOf(path, title);
+        QVERIFY2(!image.isNull(), "the saved picture does not open");
+        QCOMPARE(image.size(), StaircasePicture::ExportSize * 2);
+        if (file.endsWith(QLatin1String(".svg")))
+            QCOMPARE(title, graph->windowTitle());
+
+        const StaircasePicture picture(f->transferPoints(), QRectF(QPointF(), StaircasePicture::ExportSize),
+                                       graph->plot()->font());
+        auto colourAt = [&](double u, double n) { return image.pixel((picture.at(u, n) * 2).toPoint()); };
+        for (const TransferPoints::Point &p : f->transferPoints().points())
+            QCOMPARE(colourAt(p.position / 10.0, p.n), StaircasePicture::PointColour);
+        // The ideal staircase between two dots of each step, and its risers
+        // at the thresholds 1, 3, 5 and 7 V.
+        for (double u : {0.5, 2.5, 4.5, 6.5, 8.5})
+            QCOMPARE(colourAt(u, StaircasePicture::idealN(f->transferPoints(), int(u * 10))),
+                     StaircasePicture::IdealColour);
+        for (int n = 0; n < 4; ++n)
+            QCOMPARE(colourAt(1 + 2 * n, n + 0.5), StaircasePicture::IdealColour);
+        QCOMPARE(colourAt(2.5, 3), qRgb(255, 255, 255));
+    }
+
+    // Keyboard alone: Ctrl+G on the converter page opens the graph beside
+    // the page (not modal, owned by the main window), the arrows read it
+    // point by point, Ctrl+S saves it under the proposed name, Ctrl+G and
+    // Esc close it. Elsewhere Ctrl+G does nothing.
+    void keyboardAlone()
+    {
+        const auto f = openPage();
+        sweep(*f, 25, 50);
+        f->PageControl1->setActivePageIndex(1);
+        QTest::keyClick(f.get(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(!f->graphe());
+        f->PageControl1->setActivePageIndex(4);
+
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph && graph->isVisible());
+        QCOMPARE(graph->windowType(), Qt::Tool);
+        QCOMPARE(graph->parentWidget(), f.get());
+        QVERIFY(!graph->isModal());
+        QVERIFY(QTest::qWaitForWindowActive(graph));
+        QVERIFY(graph->plot()->hasFocus());
+
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(graph->plot());
+        QTest::keyClick(graph->plot(), Qt::Key_Right);
+        QTest::keyClick(graph->plot(), Qt::Key_Right);
+        QCOMPARE(graph->plot()->cursorRow(), 1);
+        QCOMPARE(table->focusChild()->text(QAccessible::Name), ValueText::realVolts(2.5));
+        QTest::keyClick(graph->plot(), Qt::Key_End);
+        QCOMPARE(table->focusChild()->text(QAccessible::Name), ValueText::realVolts(10));
+
+        QTemporaryDir folder;
+        QString proposed;
+        TestKit::whileModal([&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->setDirectory(folder.path());
+            dialog->selectFile(folder.filePath(proposed));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!proposed.isEmpty());
+        QCOMPARE(proposed, QStringLiteral("graphe-N-U-Vref-10V.png"));
+        QVERIFY(!QImage(folder.filePath(proposed)).isNull());
+
+        // The window manager gives the graph the keyboard back once the
+        // dialog is gone; the offscreen platform leaves no window active.
+        graph->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(graph));
+        QTest::keyClick(graph, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(!graph->isVisible());
+        graph = openGraph(*f);
+        QVERIFY(graph->isVisible());
+        QTest::keyClick(graph, Qt::Key_Escape);
+        QTRY_VERIFY(!graph->isVisible());
+    }
+
+    // A point the page shows for the first time is a new row, and the
+    // reader is told it; coming back to a point adds nothing.
+    void pointAddedIsAnnounced()
+    {
+        QPlatformAccessibility *readers = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        readers->setActive(true);
+        QList<QAccessibleEvent *> events;
+        heard = &events;
+        QAccessible::installUpdateHandler(keep);
+        auto done = qScopeGuard([&] {
+            QAccessible::installUpdateHandler(nullptr);
+            heard = nullptr;
+            qDeleteAll(events);
+            readers->setActive(false);
+        });
+
+        const auto f = openPage();
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        TestKit::clickTrack(f->VrTrackU, 45);
+        TestKit::clickTrack(f->VrTrackU, 20);
+        const auto rowsInserted = [&] {
+            QList<int> rows;
+            for (QAccessibleEvent *e : std::as_const(events))
+                if (e->object() == graph->plot() && e->type() == QAccessible::TableModelChanged) {
+                    auto *change = static_cast<QAccessibleTableModelChangeEvent *>(e);
+                    if (change->modelChangeType() == QAccessibleTableModelChangeEvent::RowsInserted)
+                        rows << change->firstRow();
+                }
+            return rows;
+        };
+        QCOMPARE(rowsInserted(), QList<int>({1, 1}));  // 4.5 V after 0 V, then 2 V between them
+        QCOMPARE(graph->plot()->accessibleDescription().section(QStringLiteral(". "), 0, 0),
+                 QStringLiteral("U %1, N 1").arg(ValueText::realVolts(2)));
+        TestKit::clickTrack(f->VrTrackU, 45);
+        QCOMPARE(rowsInserted().size(), 2);
+    }
+
+    // The entry takes a free corner of the page: it covers no control, and
+    // Tab meets the page's boxes in the order they always had, the entry last.
+    void pageKeepsItsPlacesAndTabOrder()
+    {
+        const auto f = openPage();
+        const QRect entry = f->BtnGraphe->geometry();
+        QCOMPARE(f->BtnGraphe->parentWidget(), f->Panel4);
+        QVERIFY(f->Panel4->rect().contains(entry));
+        for (QWidget *w : f->Panel4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != f->BtnGraphe)
+                QVERIFY2(!w->geometry().intersects(entry), qPrintable(w->objectName()));
+
+        f->AffichageVref->setFocus();
+        const auto name = [](const QWidget *w) {
+            return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        };
+        QStringList order{name(f->focusWidget())};
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+            if (f->focusWidget() == f->AffichageVref)
+                break;
+            order << name(f->focusWidget());
+        }
+        QCOMPARE(order.join(u' '), QStringLiteral("AffichageVref Va Vb Vc Vd VrE0f VrE1f VrE2f VU BtnGraphe QTabBar"));
+    }
+};
+
+VELTRANO_TEST_MAIN(TestGraph)
+#include "tst_graph.moc"
