@@ -103,6 +103,59 @@
     </message>
 </context>
 <context>
+    <name>GraphWindow</name>
+    <message>
+        <source>Graphe N(U)</source>
+        <extracomment>The graph window&apos;s title: the binary value against the voltage to measure</extracomment>
+        <translation>N(U) graph</translation>
+    </message>
+    <message>
+        <source>Escalier &amp;idéal</source>
+        <extracomment>Button: shows or hides the staircase ideal comparators would give; &amp; marks the access key</extracomment>
+        <translation>&amp;Ideal staircase</translation>
+    </message>
+    <message>
+        <source>&amp;Effacer</source>
+        <extracomment>Button: clears the points plotted so far</extracomment>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <extracomment>Button: copies the graph&apos;s picture to the clipboard</extracomment>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Enre&amp;gistrer…</source>
+        <extracomment>Button: saves the graph&apos;s picture in a file the user chooses</extracomment>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <extracomment>Button: closes the graph window</extracomment>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>graphe-N-U-Vref-%1V.png</source>
+        <extracomment>The file name the save dialog proposes; %1 is the reference in volts</extracomment>
+        <translation>graph-N-U-Vref-%1V.png</translation>
+    </message>
+    <message>
+        <source>Enregistrer le graphe</source>
+        <extracomment>The save dialog&apos;s title</extracomment>
+        <translation>Save the graph</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png);;Dessin SVG (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types</extracomment>
+        <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Le graphe n&apos;a pas pu être enregistré dans %1.</source>
+        <extracomment>%1 is the file the user chose</extracomment>
+        <translation>The graph could not be saved to %1.</translation>
+    </message>
+</context>
+<context>
     <name>PageComparateur</name>
     <message>
         <source>&lt;B&gt;&lt;U&gt;Objectif:&lt;/U&gt;&lt;/B&gt;&lt;BR&gt;
@@ -667,6 +720,47 @@ change?&lt;BR&gt;
     </message>
 </context>
 <context>
+    <name>PlotAccessible</name>
+    <message>
+        <source>U</source>
+        <extracomment>The graph&apos;s table for screen readers: the column of U, the voltage to measure (a symbol)</extracomment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The graph&apos;s table for screen readers: the column of N, the decoder&apos;s binary value (a symbol)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Vréf %1, seuils %2, %3, %4, %5</source>
+        <extracomment>What the graph&apos;s table is about, for screen readers: %1 the reference voltage, %2 to %5 the four thresholds, lowest first (&quot;Vréf 10 V, seuils 1 V, 3 V, 5 V, 7 V&quot;)</extracomment>
+        <translation>Vref %1, thresholds %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>U %1, N %2</source>
+        <extracomment>A point of the graph as a screen reader says it: U in volts, then N</extracomment>
+        <translation>U %1, N %2</translation>
+    </message>
+</context>
+<context>
+    <name>StaircasePicture</name>
+    <message>
+        <source>U (V)</source>
+        <extracomment>The horizontal axis: the voltage to measure and its unit</extracomment>
+        <translation>U (V)</translation>
+    </message>
+    <message>
+        <source>N(U) pour Vréf = %1</source>
+        <extracomment>Above the graph: the reference voltage it is drawn for, %1 in volts (&quot;10 V&quot;)</extracomment>
+        <translation>N(U) for Vref = %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The vertical axis: the decoder&apos;s binary value</extracomment>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
     <name>TBitBtn</name>
     <message>
         <source>Annuler</source>
@@ -682,6 +776,11 @@ change?&lt;BR&gt;
         <extracomment>The author box: %1 is the author&apos;s name, %2 the version (&quot;1.0&quot;); one line of the box a line of the text</extracomment>
         <translation>&lt;U&gt;Author&lt;/U&gt;: %1 - Teacher &lt;BR&gt;
 &lt;U&gt;Version&lt;/U&gt;: %2 </translation>
+    </message>
+    <message>
+        <source>Graphe N(U)…</source>
+        <extracomment>The entry on the complete converter page that opens the graph window</extracomment>
+        <translation>N(U) graph…</translation>
     </message>
 </context>
 </TS>
