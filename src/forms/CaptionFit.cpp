@@ -113,7 +113,17 @@ void fit(QWidget *caption, const QList<QWidget *> &controls, const QWidget *form
 
 bool isCaption(const QWidget *w)
 {
-    return qobject_cast<const TCaptionedText *>(w) || qobject_cast<const TVrShadowButton *>(w) || qobject_cast<const TBitBtn *>(w);
+    return qobject_cast<const TCaptionedText *>(w) || qobject_cast<const TVrShadowButton *>(w)
+           || qobject_cast<const TBitBtn *>(w);
+}
+
+QList<QWidget *> roomHolders(const QWidget *form)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (holdsRoom(w))
+            controls << w;
+    return controls;
 }
 
 }  // namespace
@@ -124,13 +134,12 @@ void fitCaptions(QWidget *form)
     for (TVrWebLabel *link : form->findChildren<TVrWebLabel *>())
         if (link->sizeHint().width() > link->width())
             link->resize(link->sizeHint().width(), link->height());
-    QList<QWidget *> controls;
-    for (QWidget *w : form->findChildren<QWidget *>())
-        if (holdsRoom(w))
-            controls << w;
+    const QList<QWidget *> controls = roomHolders(form);
     for (QWidget *w : controls)
         if (isCaption(w))
             fit(w, controls, form);
 }
+
+void fitCaption(QWidget *caption, QWidget *form) { fit(caption, roomHolders(form), form); }
 
 }  // namespace CaptionFit

@@ -14,5 +14,7 @@ inline constexpr double MinimumScale = 0.6;
 
 // Fits the captions of every page of |form|; run once the form is loaded.
 void fitCaptions(QWidget *form);
+// Fits one caption of |form| added after the form was loaded.
+void fitCaption(QWidget *caption, QWidget *form);
 
 }  // namespace CaptionFit

@@ -1,3 +1,4 @@
+#include "GraphWindow.h"
 #include "Language.h"
 #include "TBitBtn.h"
 #include "TLabel.h"
@@ -19,7 +20,9 @@
 #include <QAccessible>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QKeySequence>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
@@ -118,9 +121,20 @@ QStringList textsOf(QWidget *form)
     return lines;
 }
 
+// The graph window of the complete converter page, opened as the student
+// opens it: it belongs to the main window.
+GraphWindow *openGraph(TFicheCAN &form)
+{
+    form.PageControl1->setActivePageIndex(form.PageControl1->indexOf(form.TabFin));
+    form.toggleGraphe();
+    QCoreApplication::processEvents();
+    return form.graphe();
+}
+
 QStringList formsTexts()
 {
     TFicheCAN form;
+    openGraph(form);
     TDlgPolarisation dialog;
     return textsOf(&form) + textsOf(&dialog);
 }
@@ -166,6 +180,14 @@ bool holdsRoom(QWidget *w)
     return false;
 }
 
+// A button's text as drawn: "&x" underlines x, "&&" is an ampersand.
+QString drawnText(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    return text.replace(u'\x01', u'&');
+}
+
 // What of its text |w| could not show: empty when all of it is drawn.
 QString cutText(QWidget *w)
 {
@@ -199,7 +221,7 @@ QString cutText(QWidget *w)
                          f.x + f.width - (f.text.endsWith(u' ') ? QFontMetricsF(f.font).horizontalAdvance(u' ') : 0));
         return tooSmall(QSizeF(widest, panel->layout().height()), room.size());
     }
-    if (auto *button = qobject_cast<TBitBtn *>(w)) {
+    if (auto *button = qobject_cast<QPushButton *>(w)) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
@@ -207,7 +229,8 @@ QString cutText(QWidget *w)
         option.iconSize = button->iconSize();
         const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        return tooSmall(QSizeF(button->fontMetrics().horizontalAdvance(button->text()) + glyph, 0), room.size());
+        return tooSmall(QSizeF(button->fontMetrics().horizontalAdvance(drawnText(button->text())) + glyph, 0),
+                        room.size());
     }
     if (qobject_cast<TVrShadowButton *>(w) || qobject_cast<TVrWebLabel *>(w))
         return tooSmall(QSizeF(w->sizeHint().width(), 0), w->size());
@@ -262,7 +285,28 @@ PageFaults faultsOf(QWidget *form, QWidget *page)
     return found;
 }
 
-// Every page and the dialog, as their own windows show them; pictured as
+// The graph window's buttons: each text whole, inside the window, none on
+// another.
+PageFaults graphFaults(QWidget *graph)
+{
+    PageFaults found;
+    const QList<QPushButton *> buttons = graph->findChildren<QPushButton *>();
+    if (buttons.isEmpty())
+        found.faults << QStringLiteral("the graph window shows no button");
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const QString name = buttons[i]->objectName();
+        if (const QString cut = cutText(buttons[i]); !cut.isEmpty())
+            found.faults << name + QStringLiteral(" cut: ") + cut;
+        if (!graph->rect().contains(buttons[i]->geometry()))
+            found.faults << name + QStringLiteral(" out of the window");
+        for (qsizetype j = i + 1; j < buttons.size(); ++j)
+            if (buttons[i]->geometry().intersects(buttons[j]->geometry()))
+                found.faults << name + QStringLiteral(" & ") + buttons[j]->objectName() + QStringLiteral(" overlap");
+    }
+    return found;
+}
+
+// Every page, the dialog and the graph window, as their own windows show them; pictured as
 // "<name>-<page>" for review.
 QList<PageFaults> faultsOfAll(const QString &name)
 {
@@ -286,6 +330,9 @@ QList<PageFaults> faultsOfAll(const QString &name)
     QCoreApplication::processEvents();
     TestKit::saveScreenshot(&dialog, name + QStringLiteral("-dialog"));
     all << faultsOf(&dialog, &dialog);
+    GraphWindow *graph = openGraph(form);
+    TestKit::saveScreenshot(graph, name + QStringLiteral("-graph"));
+    all << graphFaults(graph);
     return all;
 }
 
@@ -427,7 +474,10 @@ private slots:
         for (qsizetype i = 0; i < french.size(); ++i) {
             QCOMPARE(english[i].section(u'=', 0, 0), french[i].section(u'=', 0, 0));
             const QString text = french[i].section(u'=', 1);
-            const bool name = text == QLatin1String("Veltrano") || text.startsWith(QLatin1String("mailto:"));
+            // Names, and keys as Qt names them in every language ("Ctrl+C", "Esc").
+            const bool name =
+                text == QLatin1String("Veltrano") || text.startsWith(QLatin1String("mailto:"))
+                || QKeySequence::fromString(text, QKeySequence::NativeText).toString(QKeySequence::NativeText) == text;
             if (english[i] == french[i] && text.contains(word) && !name)
                 untranslated << french[i];
         }
