@@ -61,7 +61,11 @@ soak: build
 	cd $(BUILD) && VELTRANO_MONKEY_EVENTS=1000000 QTEST_FUNCTION_TIMEOUT=86400000 QT_QPA_PLATFORM=offscreen ./tests/unit/tst_monkey
 
 # Every test, the monkey included, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer; any report fails the run.
+# UndefinedBehaviorSanitizer; any report fails the run. The screen-reader
+# check runs once, in `make test`: the accessibility-bus check already drives
+# the same accessible code under the sanitizers, and with Orca listening Qt's
+# own bridge keeps a copy of each key Orca has not yet answered for, which it
+# never frees when the program quits on that key (an 88-byte QKeyEvent).
 ASAN_BUILD ?= build-asan
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -69,7 +73,7 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:det
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DVELTRANO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE orca
 
 # The program without its X11 part (-DVELTRANO_X11=OFF), as a system whose Qt
 # has no xcb builds it: built afresh, its unit suites on the offscreen

@@ -6,7 +6,8 @@ class QAccessibleInterface;
 class QObject;
 
 // The accessible interfaces of the program's controls, one small class per
-// kind of node a reader meets.
+// kind of node a reader meets: the simple widgets, the range controls and the
+// complex widgets each in a file of their own, and the one factory here.
 namespace Nodes {
 
 // The factory Qt asks, class by class up an object's inheritance, for the

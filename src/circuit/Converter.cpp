@@ -23,4 +23,6 @@ DecoderState state(double u, const Thresholds &thresholds)
     return Decoder::fromOnes(ones);
 }
 
+int code(double u, const Thresholds &thresholds) { return static_cast<int>(state(u, thresholds)); }
+
 }  // namespace Converter

@@ -22,4 +22,8 @@ double inputVolts(int position);
 // threshold stays at 0.
 DecoderState state(double u, const Thresholds &thresholds);
 
+// The converter's code for U, the binary value N its decoder writes on
+// E2 E1 E0: how many comparators are at 1, 0 to 4.
+int code(double u, const Thresholds &thresholds);
+
 }  // namespace Converter

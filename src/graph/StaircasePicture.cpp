@@ -1,5 +1,6 @@
 #include "StaircasePicture.h"
 
+#include "Converter.h"
 #include "ValueText.h"
 
 #include <QFontMetricsF>
@@ -44,11 +45,7 @@ QRectF StaircasePicture::dotRect(TransferPoints::Point p) const
 
 int StaircasePicture::idealN(const TransferPoints &points, int position)
 {
-    const double u = position / 10.0;
-    int n = 0;
-    for (double threshold : points.thresholds())
-        n += u > threshold ? 1 : 0;
-    return n;
+    return Converter::code(Converter::inputVolts(position), Converter::thresholds(points.reference()));
 }
 
 void StaircasePicture::draw(QPainter &painter, bool ideal) const

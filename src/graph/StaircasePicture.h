@@ -41,8 +41,8 @@ public:
     void drawPoints(QPainter &painter, const QRectF &clip) const;
     void draw(QPainter &painter, bool ideal) const;
 
-    // N for U on the ideal staircase of these thresholds: a comparator
-    // switches to 1 only above its threshold.
+    // N for U on the ideal staircase: the converter's own code for U at the
+    // points' reference, a comparator switching to 1 only above its threshold.
     static int idealN(const TransferPoints &points, int position);
 
 private:

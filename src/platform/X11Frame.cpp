@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -23,11 +25,44 @@ xcb_connection_t *connection()
 
 template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
+// Every atom this file names. They are interned together the first time one
+// is needed: every request goes out before any reply is read, so the lot
+// costs the GUI thread one round trip to the X server instead of one each.
+constexpr const char *atomNames[] = {
+    "_MOTIF_WM_HINTS",          "UTF8_STRING",    "_GTK_APPLICATION_ID",        "_KDE_NET_WM_DESKTOP_FILE",
+    "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+};
+constexpr std::size_t atomCount = std::size(atomNames);
+
+std::array<xcb_atom_t, atomCount> internAll(xcb_connection_t *c)
+{
+    std::array<xcb_intern_atom_cookie_t, atomCount> asked;
+    for (std::size_t i = 0; i < atomCount; ++i)
+        asked[i] = xcb_intern_atom(c, false, std::strlen(atomNames[i]), atomNames[i]);
+    std::array<xcb_atom_t, atomCount> atoms;
+    for (std::size_t i = 0; i < atomCount; ++i) {
+        const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, asked[i], nullptr), &std::free);
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    return atoms;
+}
+
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    const Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const auto known = std::find_if(std::begin(atomNames), std::end(atomNames),
+                                    [name](const char *n) { return std::strcmp(n, name) == 0; });
+    if (known == std::end(atomNames)) {  // a name left out of the table: a round trip of its own
+        const Owned<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    static xcb_connection_t *internedOn = nullptr;
+    static std::array<xcb_atom_t, atomCount> interned;
+    if (c != internedOn) {
+        interned = internAll(c);
+        internedOn = c;
+    }
+    return interned[std::size_t(known - std::begin(atomNames))];
 }
 
 // The 32-bit items of a property, empty when it is missing or of another kind.

@@ -9,13 +9,15 @@ Run by tests/system/a11y_bus.sh inside a private session bus and X server; with
 import os
 import subprocess
 import sys
-import time
 import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import program_places as places  # noqa: E402
+from program_places import pump  # noqa: E402
 
 # The per-interface getters read best here; their deprecation is only a rename.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -28,20 +30,6 @@ failures = []
 def fail(message):
     failures.append(message)
     print("FAIL:", message, flush=True)
-
-
-def pump(seconds=0.0, until=None):
-    """Lets the bus deliver events until |until| holds or |seconds| pass."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if until and until():
-            return True
-        if time.monotonic() >= deadline:
-            return bool(until and until())
-        time.sleep(0.02)
 
 
 # ---------------------------------------------------------------- reading
@@ -193,37 +181,11 @@ def expect_heard(kind, node_name):
 
 def start():
     # The accessibility bus first, so that nothing starts it on demand.
-    launcher = subprocess.Popen([os.environ["LAUNCHER"], "--launch-immediately"])
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-
-    def bus_up():
-        reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                  "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), None,
-                                  Gio.DBusCallFlags.NONE, -1, None)
-        return reply.unpack()[0]
-
-    if not pump(10, bus_up):
-        launcher.kill()
-        raise SystemExit("FAIL: at-spi-bus-launcher never took the accessibility bus")
-    Atspi.init()
-    desktop = Atspi.get_desktop(0)
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL=os.environ.get("A11Y_LOCALE", "fr_FR.UTF-8"))
+    launcher = places.start()
+    env = dict(os.environ, LC_ALL=os.environ.get("A11Y_LOCALE", "fr_FR.UTF-8"))
     env.pop("QT_QPA_PLATFORM", None)
-    app = subprocess.Popen([BINARY], env=env)
-    found = []
-
-    def program():
-        for child in children(desktop):
-            if child is not None and name(child) == "Veltrano":
-                found.append(child)
-                return True
-        return False
-
-    if not pump(30, program):
-        app.kill()
-        launcher.kill()
-        raise SystemExit("FAIL: the program never appeared on the accessibility bus")
-    return launcher, app, found[0]
+    app, program = places.program([BINARY], env=env)
+    return launcher, app, program
 
 
 def main():
@@ -244,14 +206,7 @@ def main():
         except subprocess.TimeoutExpired:
             fail("the program is still running after Quitter was pressed")
     finally:
-        if app.poll() is None:
-            app.terminate()
-            try:
-                app.wait(10)
-            except subprocess.TimeoutExpired:
-                app.kill()
-        launcher.terminate()
-        launcher.wait(10)
+        places.stop(app, launcher)
     if DUMP:
         return
     if failures:

@@ -120,3 +120,15 @@ def selected(node):
 def text(node):
     t = node.get_text_iface()
     return t.get_text(0, t.get_character_count()) if t else None
+
+
+def stop(app, launcher):
+    """Ends the program if it still runs, then the accessibility bus."""
+    if app.poll() is None:
+        app.terminate()
+        try:
+            app.wait(10)
+        except subprocess.TimeoutExpired:
+            app.kill()
+    launcher.terminate()
+    launcher.wait(10)

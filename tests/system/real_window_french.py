@@ -87,13 +87,7 @@ def main():
             raise SystemExit("FAIL: expected [0,4 mA] and [14 V]")
         print("ok: the values copied out of the window carry the French comma")
     finally:
-        app.terminate()
-        try:
-            app.wait(10)
-        except subprocess.TimeoutExpired:
-            app.kill()
-        launcher.terminate()
-        launcher.wait(10)
+        places.stop(app, launcher)
 
 
 if __name__ == "__main__":

@@ -212,6 +212,8 @@ private slots:
             decoderRow(Converter::state(Converter::inputVolts(position), Converter::thresholds(reference)));
         QCOMPARE(levels(row), inputs);
         QCOMPARE(row.counter, counter);
+        QCOMPARE(Converter::code(Converter::inputVolts(position), Converter::thresholds(reference)),
+                 int(inputs.count(QLatin1Char('1'))));
     }
 };
 
