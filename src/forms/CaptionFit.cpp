@@ -65,10 +65,20 @@ bool fitsItsButton(const QWidget *w)
     return true;
 }
 
+// A control where it lies on the form and the page it lies on, measured
+// once: the caption being fitted is the only one that moves.
+struct Placed
+{
+    QWidget *widget;
+    QRect place;
+    const QWidget *page;
+};
+
+Placed placed(QWidget *w, const QWidget *form) { return {w, placeIn(w, w->geometry(), form), pageOf(w, form)}; }
+
 // Whether |caption| now leaves its parent or one of the |frames| drawn
 // around it, or covers one of |neighbours|.
-bool crowded(const QWidget *caption, const QList<const QWidget *> &neighbours, const QList<QRect> &frames,
-             const QWidget *form)
+bool crowded(const QWidget *caption, const QList<QRect> &neighbours, const QList<QRect> &frames, const QWidget *form)
 {
     if (!fitsItsButton(caption))
         return true;
@@ -81,34 +91,37 @@ bool crowded(const QWidget *caption, const QList<const QWidget *> &neighbours, c
     for (const QRect &frame : frames)
         if (!frame.contains(place))
             return true;
-    for (const QWidget *n : neighbours)
-        if (place.intersects(placeIn(n, n->geometry(), form)))
+    for (const QRect &n : neighbours)
+        if (place.intersects(n))
             return true;
     return false;
 }
 
-void fit(QWidget *caption, const QList<QWidget *> &controls, const QWidget *form)
+void fit(Placed &caption, const QList<Placed> &controls, const QList<Placed> &shapes, const QWidget *form)
 {
+    QWidget *w = caption.widget;
     // Its neighbours: what lies on its page and apart from it at the form's size.
-    const QRect given = placeIn(caption, formGeometry(caption), form);
-    const QWidget *page = pageOf(caption, form);
-    QList<const QWidget *> neighbours;
-    for (const QWidget *w : controls)
-        if (w != caption && !w->isAncestorOf(caption) && !caption->isAncestorOf(w) && pageOf(w, form) == page
-            && !given.intersects(placeIn(w, w->geometry(), form)))
-            neighbours << w;
+    const QRect given = placeIn(w, formGeometry(w), form);
+    QList<QRect> neighbours;
+    for (const Placed &c : controls)
+        if (c.page == caption.page && c.widget != w && !given.intersects(c.place) && !c.widget->isAncestorOf(w)
+            && !w->isAncestorOf(c.widget))
+            neighbours << c.place;
     // The frames drawn around it (a dotted box around a caption).
     QList<QRect> frames;
-    for (const TShape *shape : form->findChildren<TShape *>())
-        if (pageOf(shape, form) == page && placeIn(shape, shape->geometry(), form).contains(given))
-            frames << placeIn(shape, shape->geometry(), form);
-    const int size = QFontInfo(caption->font()).pixelSize();
+    for (const Placed &shape : shapes)
+        if (shape.page == caption.page && shape.place.contains(given))
+            frames << shape.place;
+    if (!crowded(w, neighbours, frames, form))
+        return;
+    const int size = QFontInfo(w->font()).pixelSize();
     const int smallest = qMax(1, qRound(size * MinimumScale));
-    for (int px = size - 1; px >= smallest && crowded(caption, neighbours, frames, form); --px) {
-        QFont smaller = caption->font();
+    for (int px = size - 1; px >= smallest && crowded(w, neighbours, frames, form); --px) {
+        QFont smaller = w->font();
         smaller.setPixelSize(px);
-        caption->setFont(smaller);  // the caption measures itself again
+        w->setFont(smaller);  // the caption measures itself again
     }
+    caption.place = placeIn(w, w->geometry(), form);
 }
 
 bool isCaption(const QWidget *w)
@@ -117,13 +130,21 @@ bool isCaption(const QWidget *w)
            || qobject_cast<const TBitBtn *>(w);
 }
 
-QList<QWidget *> roomHolders(const QWidget *form)
+QList<Placed> roomHolders(const QWidget *form)
 {
-    QList<QWidget *> controls;
+    QList<Placed> controls;
     for (QWidget *w : form->findChildren<QWidget *>())
         if (holdsRoom(w))
-            controls << w;
+            controls << placed(w, form);
     return controls;
+}
+
+QList<Placed> shapesOf(const QWidget *form)
+{
+    QList<Placed> shapes;
+    for (TShape *shape : form->findChildren<TShape *>())
+        shapes << placed(shape, form);
+    return shapes;
 }
 
 }  // namespace
@@ -134,12 +155,17 @@ void fitCaptions(QWidget *form)
     for (TVrWebLabel *link : form->findChildren<TVrWebLabel *>())
         if (link->sizeHint().width() > link->width())
             link->resize(link->sizeHint().width(), link->height());
-    const QList<QWidget *> controls = roomHolders(form);
-    for (QWidget *w : controls)
-        if (isCaption(w))
-            fit(w, controls, form);
+    QList<Placed> controls = roomHolders(form);
+    const QList<Placed> shapes = shapesOf(form);
+    for (Placed &c : controls)
+        if (isCaption(c.widget))
+            fit(c, controls, shapes, form);
 }
 
-void fitCaption(QWidget *caption, QWidget *form) { fit(caption, roomHolders(form), form); }
+void fitCaption(QWidget *caption, QWidget *form)
+{
+    Placed c = placed(caption, form);
+    fit(c, roomHolders(form), shapesOf(form), form);
+}
 
 }  // namespace CaptionFit
