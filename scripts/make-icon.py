@@ -13,6 +13,10 @@ whole factor that fits (N // 32), and what is left around it is silver
 ground, with the leads drawn on to the edges, so 48 gets the 32-pixel
 picture with an 8-pixel margin and 64, 128, 256 are exact enlargements:
 `make-icon.py --size 128 resources/icons/veltrano-128.png`.
+
+With --cpp, writes the 32-pixel picture as a C++ header instead: its
+pixels as indices into the 16 colours, which the program makes its window
+icon from without loading a PNG decoder (the build writes it).
 """
 import argparse
 import struct
@@ -88,11 +92,31 @@ def png(pixels):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def cpp(pixels):
+    size = len(pixels)
+    lines = ["// Written by scripts/make-icon.py --cpp: the icon's pixels, as indices into",
+             "// its colours (0xAARRGGBB).",
+             "#pragma once",
+             "",
+             f"constexpr int IconSize = {size};",
+             "constexpr unsigned IconPalette[] = {"]
+    lines += [f"    0xff{r:02x}{g:02x}{b:02x}," for r, g, b in PALETTE]
+    lines += ["};", "constexpr unsigned char IconPixels[] = {"]
+    lines += ["    " + ", ".join(str(p) for p in row) + "," for row in pixels]
+    lines += ["};", ""]
+    return "\n".join(lines).encode()
+
+
 def main():
     parser = argparse.ArgumentParser(description="Draws the program's icon.")
     parser.add_argument("--size", type=int, default=SIZE, help="side in pixels, a multiple of 32")
+    parser.add_argument("--cpp", action="store_true", help="write the 32-pixel picture as a C++ header")
     parser.add_argument("out", nargs="?", default="resources/icon.png")
     args = parser.parse_args()
+    if args.cpp:
+        with open(args.out, "wb") as f:
+            f.write(cpp(draw()))
+        return
     if args.size < SIZE or args.size % 2:
         sys.exit(f"--size must be even and at least {SIZE}")
     with open(args.out, "wb") as f:

@@ -3,12 +3,13 @@
 #include "Accessibility.h"
 #include "ClassicLook.h"
 #include "DisplayCheck.h"
+#include "IconPixels.h"
 #include "Language.h"
 #include "ValueText.h"
 #include "WindowPlacement.h"
 
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -46,14 +47,15 @@ TApplication::~TApplication()
 // display name to every window's title, the dialog's included.
 void TApplication::setTitle(const QString &title) { setApplicationName(title); }
 
-// Read by Qt's own PNG reader, the format named: left to guess it, Qt
-// would first offer the file to every image-format plugin installed,
-// loading each one.
+// Made from the pixels make-icon.py writes at build time, the same as the
+// installed 32-pixel PNG: reading that PNG would load the PNG decoder and
+// the decompressor, 160 KiB of start-up memory, for 32 x 32 pixels in 16
+// colours.
 QIcon TApplication::programIcon()
 {
-    QImageReader reader(QStringLiteral(":/veltrano/icon.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    QImage image(IconPixels, IconSize, IconSize, IconSize, QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(std::begin(IconPalette), std::end(IconPalette)));
+    return QIcon(QPixmap::fromImage(image));
 }
 
 void TApplication::adopt(QWidget *form) { m_forms.append(form); }

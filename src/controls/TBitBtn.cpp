@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -113,16 +114,58 @@ QPixmap drawGlyph(TBitBtn::TBitBtnKind kind, const QColor &ink, const QColor &ed
     return pixmap;
 }
 
+// The glyph's pictures, drawn the first time they are asked for rather than
+// when the button is made: the bias dialog's buttons exist, hidden, from
+// start-up, and stroking their round-capped strokes then loaded the maths
+// library's arc and join code (about 340 KiB of start-up memory) for a
+// dialog not yet opened. Once drawn, everything is answered by the icon
+// made of them, as before.
+class GlyphEngine : public QIconEngine
+{
+public:
+    explicit GlyphEngine(TBitBtn::TBitBtnKind kind) : m_kind(kind) {}
+
+    QIconEngine *clone() const override { return new GlyphEngine(m_kind); }
+    QString key() const override { return QStringLiteral("TBitBtnGlyph"); }
+    bool isNull() override { return false; }
+    // As an icon made of the one glyph-sized picture answers it.
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        QSize glyph(TBitBtn::GlyphSize, TBitBtn::GlyphSize);
+        if (glyph.width() > size.width() || glyph.height() > size.height())
+            glyph.scale(size, Qt::KeepAspectRatio);
+        return glyph;
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().availableSizes(mode, state);
+    }
+
+private:
+    const QIcon &drawn()
+    {
+        if (m_icon.isNull()) {
+            const bool ok = m_kind == TBitBtn::bkOK;
+            const QColor ink = ok ? QColor(0, 160, 0) : QColor(220, 0, 0);
+            const QColor edge = ok ? QColor(0, 96, 0) : QColor(128, 0, 0);
+            m_icon.addPixmap(drawGlyph(m_kind, ink, edge), QIcon::Normal);
+            m_icon.addPixmap(drawGlyph(m_kind, QColor(160, 160, 160), QColor(255, 255, 255)), QIcon::Disabled);
+        }
+        return m_icon;
+    }
+
+    TBitBtn::TBitBtnKind m_kind;
+    QIcon m_icon;
+};
+
 }  // namespace
 
-QIcon TBitBtn::glyph(TBitBtnKind kind)
-{
-    if (kind == bkCustom)
-        return QIcon();
-    const QColor ink = kind == bkOK ? QColor(0, 160, 0) : QColor(220, 0, 0);
-    const QColor edge = kind == bkOK ? QColor(0, 96, 0) : QColor(128, 0, 0);
-    QIcon icon;
-    icon.addPixmap(drawGlyph(kind, ink, edge), QIcon::Normal);
-    icon.addPixmap(drawGlyph(kind, QColor(160, 160, 160), QColor(255, 255, 255)), QIcon::Disabled);
-    return icon;
-}
+QIcon TBitBtn::glyph(TBitBtnKind kind) { return kind == bkCustom ? QIcon() : QIcon(new GlyphEngine(kind)); }

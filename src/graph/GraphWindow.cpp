@@ -2,6 +2,7 @@
 
 #include "PlotAccessible.h"
 #include "StaircasePicture.h"
+#include "SvgDocument.h"
 #include "TransferPlot.h"
 
 #include <QApplication>
@@ -13,9 +14,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
@@ -107,18 +108,17 @@ bool GraphWindow::save(const QString &path) const
 
 bool GraphWindow::saveSvg(const QString &path) const
 {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(StaircasePicture::ExportSize);
-    svg.setViewBox(QRect(QPoint(), StaircasePicture::ExportSize));
-    svg.setTitle(windowTitle());
-    svg.setDescription(PlotAccessible::summary(m_plot));
+    SvgDocument svg(StaircasePicture::ExportSize, windowTitle(), PlotAccessible::summary(m_plot));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
     StaircasePicture(m_points, QRectF(QPointF(), StaircasePicture::ExportSize), m_plot->font())
         .draw(painter, m_plot->idealShown());
-    return painter.end();
+    if (!painter.end())
+        return false;
+    QSaveFile file(path);
+    const QByteArray text = svg.text();
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 
 QString GraphWindow::suggestedFileName() const

@@ -3,9 +3,8 @@
 #include <QLocale>
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
-#include <locale>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -80,14 +79,19 @@ bool requestedNumericLocaleInstalled() { return localeInstalled(requestedNumeric
 
 bool localeInstalled(const QByteArray &locale)
 {
-    // The standard library builds a named locale from the system's data,
-    // and refuses a name it has no data for.
-    try {
-        const std::locale named(locale.constData());
+    // The C library takes a name as its numeric locale only if it has data
+    // for it. Usually the name asked for is the one already in force (the
+    // application object takes the user's locale at its creation); any
+    // other is tried and the one in force put back at once. A named
+    // std::locale would answer too, but builds every facet of the locale,
+    // a quarter of a megabyte of the C++ library's code, for a yes or no.
+    const char *current = std::setlocale(LC_NUMERIC, nullptr);
+    if (current && locale == current)
         return true;
-    } catch (const std::runtime_error &) {
-        return false;
-    }
+    const std::string inForce = current ? current : "C";
+    const bool installed = std::setlocale(LC_NUMERIC, locale.constData()) != nullptr;
+    std::setlocale(LC_NUMERIC, inForce.c_str());
+    return installed;
 }
 
 void readRegionalSettings()

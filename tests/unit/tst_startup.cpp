@@ -191,6 +191,10 @@ private slots:
         QCOMPARE(icon.pixelColor(2, 15), QColor(Qt::black));     // the lead on the left
         QCOMPARE(icon.pixelColor(29, 15), QColor(Qt::black));    // and on the right
         QVERIFY(!form->windowIcon().isNull());
+        // Pixel for pixel the installed 32-pixel icon.
+        const QImage installed(QStringLiteral(VELTRANO_ICON_PNG));
+        QVERIFY2(!installed.isNull(), VELTRANO_ICON_PNG);
+        QCOMPARE(icon.convertToFormat(QImage::Format_RGB32), installed.convertToFormat(QImage::Format_RGB32));
     }
 };
 
