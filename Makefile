@@ -1,13 +1,16 @@
 # Thin wrapper over CMake: `make run`, `make test`, `make package`,
-# `make screenshots` (SCALE=2 for pictures at twice the pixels, ZOOM=200 for the lesson at 200 %).
+# `make screenshots` (SCALE=2 for pictures at twice the pixels, ZOOM=200 for the lesson at 200 %),
+# `make translations` (lupdate over the sources).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SCALE ?= 1
 ZOOM ?= 100
-SCREENSHOTS = docs/screenshots$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)$(if $(filter-out 100,$(ZOOM)),/zoom-$(ZOOM))
+ZOOM_DIR = $(if $(filter-out 100,$(ZOOM)),/zoom-$(ZOOM))
+SCREENSHOTS = docs/screenshots$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)$(ZOOM_DIR)
+SCREENSHOTS_EN = docs/screenshots/en$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)$(ZOOM_DIR)
 
-.PHONY: deps configure build run test package screenshots clean
+.PHONY: deps configure build run test package screenshots translations clean
 
 deps:
 	./scripts/install-deps
@@ -29,9 +32,17 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 	dpkg-deb -c $(BUILD)/veltrano_*.deb
 
+# The pages in French (the program's own language) and in English.
 screenshots: build
-	LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen:configfile=tests/screenshots/classroom-screen.json \
-	  QT_SCALE_FACTOR=$(SCALE) $(BUILD)/tests/screenshots/veltrano_screenshots $(SCREENSHOTS) --zoom $(ZOOM)
+	env -u LANGUAGE LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen:configfile=tests/screenshots/classroom-screen.json \
+	  QT_SCALE_FACTOR=$(SCALE) $(BUILD)/tests/screenshots/veltrano_screenshots $(SCREENSHOTS) fr --zoom $(ZOOM)
+	LANGUAGE=en LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=offscreen:configfile=tests/screenshots/classroom-screen.json \
+	  QT_SCALE_FACTOR=$(SCALE) $(BUILD)/tests/screenshots/veltrano_screenshots $(SCREENSHOTS_EN) en --zoom $(ZOOM)
+
+# Brings translations/*.ts up to date with the texts of the sources (lupdate);
+# then translate what it marks unfinished, in Qt Linguist or by hand.
+translations: configure
+	cmake --build $(BUILD) --target update_translations
 
 clean:
 	rm -rf $(BUILD)
@@ -44,7 +55,9 @@ BENCH_TARGETS = veltrano bench_startup_app bench_startup_floor bench_startup_run
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target $(BENCH_TARGETS)
-	bench/startup.sh $(BUILD) $(BENCH_RUNS)
+	env -u LANGUAGE LC_ALL=fr_FR.UTF-8 bench/startup.sh $(BUILD) $(BENCH_RUNS)
+	@echo "-- in English, the catalogue loaded:"
+	env LANGUAGE=en LC_ALL=en_US.UTF-8 bench/startup.sh $(BUILD) $(BENCH_RUNS)
 	$(BUILD)/bench/bench_events --benchmark_min_time=0.5
 
 # The monkey test's long run: a million random input events.

@@ -2,7 +2,9 @@
 """Writes form descriptions the way Qt Designer saves them: one element a
 line, one space of indent a level, and every string that is no text for the
 user (colours, font names and styles, addresses) marked notr="true", so the
-generated code passes only captions, names and titles to the translator.
+generated code passes only captions, names and titles to the translator. A
+user text the program computes or a symbol that no language changes (a
+value, a unit, "+") keeps the notr="true" its author gave it.
 
     scripts/format-ui.py src/forms/*.ui          rewrite in place
     scripts/format-ui.py --check src/forms/*.ui  exit 1 if one would change
@@ -11,7 +13,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 # Properties and attributes whose strings a person reads or hears.
-USER_TEXT = {"Caption", "text", "title", "windowTitle", "toolTip", "whatsThis", "statusTip",
+USER_TEXT = {"Caption", "Text", "text", "title", "windowTitle", "toolTip", "whatsThis", "statusTip",
              "accessibleName", "accessibleDescription", "accessibleUnit", "accessibleCaption", "placeholderText"}
 
 
@@ -25,9 +27,7 @@ def mark_untranslated(root):
         string = owner.find("string")
         if string is None:
             continue
-        if owner.get("name") in USER_TEXT:
-            string.attrib.pop("notr", None)
-        else:
+        if owner.get("name") not in USER_TEXT:
             string.set("notr", "true")
 
 

@@ -7,6 +7,8 @@
 #include "TVrTrackBar.h"
 #include "ValueText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace Nodes {
@@ -175,8 +177,9 @@ protected:
     QString reading(double v) const { return withUnit(ValueText::general(v, 15, ValueText::decimalSeparator())); }
     QString ownDescription() const override
     {
-        return value() + QStringLiteral(", de ") + reading(minimumValue().toDouble()) + QStringLiteral(" à ")
-               + reading(maximumValue().toDouble());
+        //: A slider's or meter's description for screen readers: its reading, then its range
+        return QCoreApplication::translate("Accessibility", "%1, de %2 à %3")
+            .arg(value(), reading(minimumValue().toDouble()), reading(maximumValue().toDouble()));
     }
 };
 

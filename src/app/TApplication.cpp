@@ -4,6 +4,7 @@
 #include "ClassicLook.h"
 #include "DisplayCheck.h"
 #include "IconPixels.h"
+#include "Language.h"
 #include "LessonView.h"
 #include "ValueText.h"
 #include "X11Frame.h"
@@ -31,6 +32,7 @@ TApplication::TApplication(int &argc, char **argv)
     // desktop matches the window to its entry and icon by.
     setDesktopFileName(QStringLiteral("org.example.veltrano"));
     ClassicLook::apply(*this);
+    Language::install(*this);  // before any form reads its texts
     setWindowIcon(programIcon());
     Accessibility::install();
     X11Frame::keepOnePixelSizeSteps();

@@ -1,5 +1,6 @@
 #include "TBitBtn.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QIcon>
@@ -29,7 +30,8 @@ void TBitBtn::setKind(TBitBtnKind kind)
         m_modalResult = mrOk;
         break;
     case bkCancel:
-        setText(QStringLiteral("Annuler"));
+        //: The button that closes a dialog leaving everything as it was
+        setText(QCoreApplication::translate("TBitBtn", "Annuler"));
         setDefault(false);
         m_cancel = true;
         m_modalResult = mrCancel;

@@ -39,6 +39,14 @@ void TCaptionedText::setAlignment(TAlignment alignment)
     update();
 }
 
+QRect TCaptionedText::formGeometry() const
+{
+    QRect r = geometry();
+    r.moveLeft(r.left() + leftShift(m_grown, m_alignment));
+    r.setWidth(r.width() - m_grown);
+    return r;
+}
+
 void TCaptionedText::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)

@@ -19,6 +19,8 @@ public:
     void setCaption(const QString &caption);
     TAlignment alignment() const { return m_alignment; }
     void setAlignment(TAlignment alignment);
+    // Where the form puts it, before it grew to its caption.
+    QRect formGeometry() const;
 
 protected:
     TCaptionedText(Kind kind, QWidget *parent);

@@ -3,6 +3,7 @@
 #include "TBevelPainter.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QPainter>
 
 TParamLabel::TParamLabel(QWidget *parent) : TControl(Graphic, parent)
@@ -15,6 +16,14 @@ void TParamLabel::setLines(const QStringList &lines)
     if (lines == m_lines)
         return;
     m_lines = lines;
+    invalidateLayout();
+}
+
+void TParamLabel::setShrinkToFit(bool shrink)
+{
+    if (shrink == m_shrinkToFit)
+        return;
+    m_shrinkToFit = shrink;
     invalidateLayout();
 }
 
@@ -40,13 +49,37 @@ QRect TParamLabel::textRect() const
     return rect().adjusted(m, m, -m, -m);
 }
 
+namespace {
+
+// |tokens| in type |smaller| pixels smaller than |base|, each font in
+// proportion (a heading stays larger than the text beneath it).
+QList<ParamMarkup::Token> shrunk(QList<ParamMarkup::Token> tokens, int base, int smaller)
+{
+    const qreal scale = qreal(base - smaller) / base;
+    for (ParamMarkup::Token &t : tokens) {
+        if (t.font.pixelSize() > 0)
+            t.font.setPixelSize(qMax(1, qRound(t.font.pixelSize() * scale)));
+        else
+            t.font.setPointSizeF(t.font.pointSizeF() * scale);
+    }
+    return tokens;
+}
+
+}  // namespace
+
 const ParamMarkup::Layout &TParamLabel::layout() const
 {
-    // A hidden panel gets no resize event, so the width is checked here.
-    const int width = textRect().width();
-    if (!m_layoutValid || width != m_layoutWidth) {
-        m_layout = ParamMarkup::layOut(m_lines.join(QString()), font(), textColor(), width);
-        m_layoutWidth = width;
+    // A hidden panel gets no resize event, so the size is checked here.
+    const QSize room = textRect().size();
+    if (!m_layoutValid || room != m_layoutSize) {
+        const QList<ParamMarkup::Token> tokens = ParamMarkup::parse(m_lines.join(QString()), font(), textColor());
+        m_layout = ParamMarkup::layOut(tokens, room.width());
+        const QFontInfo base(font());
+        for (int smaller = 1;
+             m_shrinkToFit && m_layout.height() > room.height() && base.pixelSize() - smaller >= MinimumPixelSize;
+             ++smaller)
+            m_layout = ParamMarkup::layOut(shrunk(tokens, base.pixelSize(), smaller), room.width());
+        m_layoutSize = room;
         m_layoutValid = true;
     }
     return m_layout;

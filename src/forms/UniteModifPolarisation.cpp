@@ -1,6 +1,7 @@
 #include "UniteModifPolarisation.h"
 
 #include "Accessibility.h"
+#include "CaptionFit.h"
 #include "FormLoading.h"
 #include "TControl.h"
 #include "ValueText.h"
@@ -18,6 +19,7 @@ TDlgPolarisation::TDlgPolarisation()
     ::DlgPolarisation = this;
     setupUi(this);
     arrangeControls(this);
+    CaptionFit::fitCaptions(this);
     setFixedSize(352, 162);
     btnModif->setFocus();  // the first control of the tab order
     Accessibility::label(StaticText1, {BarVp, Vpp_new});

@@ -1,5 +1,6 @@
 #include "UnitePrincipal.h"
 
+#include "CaptionFit.h"
 #include "FormLoading.h"
 #include "TPanel.h"
 #include "X11Frame.h"
@@ -29,6 +30,7 @@ TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     Panel3 = new TPanel(TabFin);
     Form::PageFin::setupUi(Panel3);
     arrangeControls(this);
+    CaptionFit::fitCaptions(this);
     openToReaders();
 
     // Handlers are bound only now, so loading the pages ran none of them.

@@ -1,5 +1,6 @@
 #include "UnitePrincipal.h"
 
+#include "CaptionFit.h"
 #include "GraphWindow.h"
 #include "TBitBtn.h"
 
@@ -18,6 +19,7 @@ void TFicheCAN::connectGraphe()
     BtnGraphe->setText(tr("Graphe N(U)…"));
     BtnGraphe->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_G).toString(QKeySequence::NativeText));
     BtnGraphe->setGeometry(640, 296, 83, 25);
+    CaptionFit::fitCaption(BtnGraphe, this);  // a longer language's text in smaller type
     BtnGraphe->setAutoDefault(false);
     connect(BtnGraphe, &TBitBtn::Click, this, &TFicheCAN::BtnGrapheClick);
 

@@ -7,8 +7,8 @@
 // author, named in the author box and addressed by the link.
 void TFicheCAN::connectPresentation()
 {
-    ParamLabel2->setLines(
-        {QStringLiteral("<U>Auteur</U>: ") + Author::Name.toString() + QStringLiteral(" - Enseignant <BR>"),
-         QStringLiteral("<U>Version</U>: 1.0 ")});
+    //: The author box: %1 is the author's name, %2 the version ("1.0"); one line of the box a line of the text
+    ParamLabel2->setText(
+        tr("<U>Auteur</U>: %1 - Enseignant <BR>\n<U>Version</U>: %2 ").arg(Author::name(), Author::Version.toString()));
     VrWebLabel1->setUrl(QStringLiteral("mailto:") + Author::Email.toString());
 }

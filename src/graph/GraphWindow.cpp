@@ -28,19 +28,24 @@ GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
     setWindowTitle(tr("Graphe N(U)"));
     m_plot = new TransferPlot(points, this);
 
+    //: Button: shows or hides the staircase ideal comparators would give; & marks the access key
     auto *ideal = addButton(tr("Escalier &idéal"), QKeySequence(Qt::Key_I));
     ideal->setObjectName(QStringLiteral("IdealButton"));
     ideal->setCheckable(true);
     connect(ideal, &QPushButton::toggled, m_plot, &TransferPlot::setIdealShown);
+    //: Button: clears the points plotted so far
     auto *clear = addButton(tr("&Effacer"), QKeySequence(Qt::Key_Delete));
     clear->setObjectName(QStringLiteral("ClearButton"));
     connect(clear, &QPushButton::clicked, this, &GraphWindow::clearRequested);
+    //: Button: copies the graph's picture to the clipboard
     auto *copy = addButton(tr("&Copier"), QKeySequence::Copy);
     copy->setObjectName(QStringLiteral("CopyButton"));
     connect(copy, &QPushButton::clicked, this, &GraphWindow::copyToClipboard);
+    //: Button: saves the graph's picture in a file the user chooses
     auto *save = addButton(tr("Enre&gistrer…"), QKeySequence::Save);
     save->setObjectName(QStringLiteral("SaveButton"));
     connect(save, &QPushButton::clicked, this, &GraphWindow::saveWithDialog);
+    //: Button: closes the graph window
     auto *close = addButton(tr("&Fermer"), QKeySequence(Qt::Key_Escape));
     close->setObjectName(QStringLiteral("CloseButton"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -128,9 +133,11 @@ void GraphWindow::saveWithDialog()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString path =
+        //: The save dialog's title
         QFileDialog::getSaveFileName(this, tr("Enregistrer le graphe"), QDir(folder).filePath(suggestedFileName()),
                                      //: The save dialog's file types
                                      tr("Image PNG (*.png);;Dessin SVG (*.svg)"));
     if (!path.isEmpty() && !save(path))
+        //: %1 is the file the user chose
         QMessageBox::warning(this, windowTitle(), tr("Le graphe n'a pas pu être enregistré dans %1.").arg(path));
 }

@@ -23,8 +23,11 @@ QString cellText(const TransferPoints::Point &p, int column)
 
 QString columnName(int column)
 {
-    //: The columns of the graph's table for screen readers
-    return column == ColumnU ? Texts::tr("U") : Texts::tr("N");
+    if (column == ColumnU)
+        //: The graph's table for screen readers: the column of U, the voltage to measure (a symbol)
+        return Texts::tr("U");
+    //: The graph's table for screen readers: the column of N, the decoder's binary value (a symbol)
+    return Texts::tr("N");
 }
 
 class PlotTable;
@@ -198,11 +201,12 @@ void install()
 QString summary(const TransferPlot *plot)
 {
     const TransferPoints &points = plot->points();
-    QStringList thresholds;
-    for (double t : points.thresholds())
-        thresholds.prepend(ValueText::realVolts(t));
-    //: The graph's table for screen readers: %1 the reference, %2 the four thresholds, lowest first
-    return Texts::tr("Vréf %1, seuils %2").arg(ValueText::integerVolts(points.reference()), thresholds.join(u", "));
+    const std::array<double, 4> &t = points.thresholds();  // highest first
+    //: What the graph's table is about, for screen readers: %1 the reference voltage,
+    //: %2 to %5 the four thresholds, lowest first ("Vréf 10 V, seuils 1 V, 3 V, 5 V, 7 V")
+    return Texts::tr("Vréf %1, seuils %2, %3, %4, %5")
+        .arg(ValueText::integerVolts(points.reference()), ValueText::realVolts(t[3]), ValueText::realVolts(t[2]),
+             ValueText::realVolts(t[1]), ValueText::realVolts(t[0]));
 }
 
 QString pointText(const TransferPlot *plot, int row)

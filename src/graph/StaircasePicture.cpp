@@ -25,6 +25,7 @@ StaircasePicture::StaircasePicture(const TransferPoints &points, const QRectF &a
     const QFontMetricsF fm(font);
     const double line = fm.height();
     const double left = fm.horizontalAdvance(QStringLiteral("N")) + fm.horizontalAdvance(QStringLiteral("4")) + 16;
+    //: The horizontal axis: the voltage to measure and its unit
     const double right = fm.horizontalAdvance(tr("U (V)")) + 12;
     // Above: the title line and the thresholds' labels; below: the U labels.
     m_plot = area.adjusted(left, 2.4 * line + 6, -right, -(line + TickLength + 8));
@@ -60,7 +61,7 @@ void StaircasePicture::drawFrame(QPainter &painter, bool ideal) const
     painter.setFont(m_font);
     painter.setPen(Qt::black);
     const QFontMetricsF fm(m_font);
-    //: Above the graph: the reference voltage it is drawn for
+    //: Above the graph: the reference voltage it is drawn for, %1 in volts ("10 V")
     painter.drawText(QPointF(m_area.left() + 6, m_area.top() + fm.ascent() + 4),
                      tr("N(U) pour Vréf = %1").arg(ValueText::integerVolts(m_points.reference())));
     drawThresholds(painter);

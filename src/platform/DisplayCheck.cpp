@@ -1,9 +1,12 @@
 #include "DisplayCheck.h"
 
+#include "Language.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -23,22 +26,35 @@ QList<HeldMessage> held;
 QtMessageHandler previous = nullptr;
 
 // "DISPLAY=:1" or "DISPLAY n'est pas défini".
-QByteArray described(const char *variable)
+QString described(const char *variable)
 {
-    const QByteArray value = qgetenv(variable);
-    return value.isEmpty() ? QByteArray(variable) + " n'est pas défini" : QByteArray(variable) + '=' + value;
+    const QString name = QString::fromLatin1(variable);
+    const QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty())
+        //: %1 is an environment variable, DISPLAY or WAYLAND_DISPLAY
+        return Language::text("DisplayCheck", QT_TRANSLATE_NOOP("DisplayCheck", "%1 n'est pas défini")).arg(name);
+    return name + QLatin1Char('=') + value;
 }
 
+// The program's catalogue is read here, before any application object
+// exists: this line is all the user will see.
 QByteArray missingDisplay()
 {
+    Language::load();
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return "veltrano : aucun écran : ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n'est défini";
-    QByteArray line =
-        "veltrano : aucun écran n'a pu être ouvert (" + described("DISPLAY") + ", " + described("WAYLAND_DISPLAY");
+        return Language::text(
+                   "DisplayCheck",
+                   QT_TRANSLATE_NOOP(
+                       "DisplayCheck",
+                       "veltrano : aucun écran : ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n'est défini"))
+            .toUtf8();
+    QStringList tried = {described("DISPLAY"), described("WAYLAND_DISPLAY")};
     if (platformChosen)
-        line += ", " + described("QT_QPA_PLATFORM");
-    return line + ')';
+        tried << described("QT_QPA_PLATFORM");
+    //: %1 lists the variables tried, "DISPLAY=:1, WAYLAND_DISPLAY n'est pas défini"
+    const char *line = QT_TRANSLATE_NOOP("DisplayCheck", "veltrano : aucun écran n'a pu être ouvert (%1)");
+    return Language::text("DisplayCheck", line).arg(tried.join(QStringLiteral(", "))).toUtf8();
 }
 
 void holdOrExplain(QtMsgType type, const QMessageLogContext &context, const QString &text)

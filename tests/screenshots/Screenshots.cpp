@@ -6,9 +6,12 @@
 // (on a screen large enough for it: the window never outgrows its screen).
 // The user's own settings are left out: without --zoom the pictures are at 100 %.
 //
-// Usage: veltrano_screenshots <folder> [--zoom N]
+// Usage: veltrano_screenshots <folder> <language> [--zoom N]
+// The language ("fr", "en") is the one the environment must make the program
+// speak: pictures of the wrong language are refused.
 
 #include "GraphWindow.h"
+#include "Language.h"
 #include "Startup.h"
 #include "TApplication.h"
 #include "TPageControl.h"
@@ -101,9 +104,14 @@ int main(int argc, char *argv[])
     startProgram(app);
 
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 2 || args.at(1).startsWith(QLatin1Char('-'))) {
-        QTextStream(stderr) << "usage: veltrano_screenshots <folder> [--zoom N]\n";
+    if (args.size() < 3 || args.at(1).startsWith(QLatin1Char('-')) || args.at(2).startsWith(QLatin1Char('-'))) {
+        QTextStream(stderr) << "usage: veltrano_screenshots <folder> <language> [--zoom N]\n";
         return 2;
+    }
+    if (Language::current() != args.at(2)) {
+        QTextStream(stderr) << "the program speaks " << Language::current() << ", not " << args.at(2)
+                            << ": see LANGUAGE, LC_ALL, LC_MESSAGES and LANG\n";
+        return 1;
     }
     const QDir folder(args.at(1));
     QDir().mkpath(folder.path());

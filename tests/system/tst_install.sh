@@ -27,6 +27,21 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
+
+# The entry and the description in both languages of the program: the base
+# strings English, each with its French.
+for k in GenericName Comment Keywords; do
+    [ -n "$(key "$k")" ] || fail "the menu entry has no $k"
+    [ -n "$(key "$k\\[fr\\]")" ] || fail "the menu entry has no $k[fr]"
+done
+[ "$(key 'Comment\[fr\]')" != "$(key Comment)" ] || fail "Comment[fr] is the English comment"
+english=$(grep -c '<p>' "$metainfo")
+french=$(grep -c '<p xml:lang="fr">' "$metainfo")
+[ "$english" -gt 0 ] && [ "$english" -eq "$french" ] \
+    || fail "the description has $english English paragraphs and $french French ones"
+for lang in fr en; do
+    grep -q "<lang>$lang</lang>" "$metainfo" || fail "the description does not list the language $lang"
+done
 exe=$(key Exec | cut -d' ' -f1)
 [ -x "$prefix/bin/$exe" ] || fail "Exec=$exe is not the installed binary"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \

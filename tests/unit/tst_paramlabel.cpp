@@ -320,6 +320,42 @@ private slots:
         QVERIFY2(firstInk <= 4, qPrintable(QString::number(firstInk)));
     }
 
+    // A text too long for its panel: with ShrinkToFit it is set smaller, in
+    // proportion (the heading stays larger), until it fits; without, it
+    // keeps its size and runs past the bottom. A text that fits keeps its
+    // size either way.
+    void shrinkToFit_data()
+    {
+        QTest::addColumn<bool>("shrink");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("too long, shrinking") << true << 60 << true;
+        QTest::newRow("too long, not shrinking") << false << 60 << false;
+        QTest::newRow("fits, shrinking") << true << 200 << false;
+    }
+
+    void shrinkToFit()
+    {
+        QFETCH(bool, shrink);
+        QFETCH(int, height);
+        QFETCH(bool, smaller);
+        TParamLabel label;
+        label.setFont(arial13());
+        label.setBevelOuter(TPanel::bvRaised);
+        label.setShrinkToFit(shrink);
+        label.resize(353, height);
+        label.setText(QStringLiteral("<FONT size=\"11\"><B>Objective:</B></FONT><BR>\n")
+                      + QStringLiteral("Find the truth table of the decoding logic circuit. ").repeated(4));
+        const Layout &layout = label.layout();
+        const int heading = layout.lines.first().fragments.first().font.pixelSize();
+        const int text = layout.lines.last().fragments.first().font.pixelSize();
+        QCOMPARE(text < 13, smaller);
+        QVERIFY(heading > text);
+        QCOMPARE(layout.height() <= label.textRect().height(), shrink || height == 200);
+        QVERIFY(text >= TParamLabel::MinimumPixelSize);
+        QCOMPARE(label.lines().size(), 2);  // one of the Lines a line of the Text
+    }
+
     // The decoder page's objectives in a panel of that page's size and font:
     // every line fits inside the bevels.
     void decoderObjectivesFit()

@@ -200,7 +200,7 @@ private slots:
     void authorBox()
     {
         const QString text = control<TParamLabel>("ParamLabel2")->lines().join(QString());
-        QCOMPARE(text, QStringLiteral("<U>Auteur</U>: ") + Author::Name.toString()
+        QCOMPARE(text, QStringLiteral("<U>Auteur</U>: ") + Author::name()
                            + QStringLiteral(" - Enseignant <BR><U>Version</U>: 1.0 "));
     }
 

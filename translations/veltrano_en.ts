@@ -1,0 +1,786 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>%1, de %2 à %3</source>
+        <extracomment>A slider&apos;s or meter&apos;s description for screen readers: its reading, then its range</extracomment>
+        <translation>%1, from %2 to %3</translation>
+    </message>
+</context>
+<context>
+    <name>Author</name>
+    <message>
+        <source>L&apos;équipe Veltrano</source>
+        <extracomment>Who wrote the lesson, named in the presentation page&apos;s author box</extracomment>
+        <translation>The Veltrano team</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1 n&apos;est pas défini</source>
+        <extracomment>%1 is an environment variable, DISPLAY or WAYLAND_DISPLAY</extracomment>
+        <translation>%1 is not set</translation>
+    </message>
+    <message>
+        <source>veltrano : aucun écran : ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland) n&apos;est défini</source>
+        <translation>veltrano: no display: neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set</translation>
+    </message>
+    <message>
+        <source>veltrano : aucun écran n&apos;a pu être ouvert (%1)</source>
+        <extracomment>%1 lists the variables tried, &quot;DISPLAY=:1, WAYLAND_DISPLAY n&apos;est pas défini&quot;</extracomment>
+        <translation>veltrano: no display could be opened (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPolarisation</name>
+    <message>
+        <source>Modification de la tension de polarisation</source>
+        <translation>Change of the bias voltages</translation>
+    </message>
+    <message>
+        <source>tension de polarisation V+:</source>
+        <translation>bias voltage V+:</translation>
+    </message>
+    <message>
+        <source>tension de polarisation V-:</source>
+        <translation>bias voltage V-:</translation>
+    </message>
+    <message>
+        <source>V+, curseur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>V+, slider</translation>
+    </message>
+    <message>
+        <source>V+, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>V+, value</translation>
+    </message>
+    <message>
+        <source>V-, curseur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>V-, slider</translation>
+    </message>
+    <message>
+        <source>V-, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>V-, value</translation>
+    </message>
+</context>
+<context>
+    <name>FicheCAN</name>
+    <message>
+        <source>Présentation</source>
+        <extracomment>Page tab</extracomment>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Pont de résistance</source>
+        <extracomment>Page tab</extracomment>
+        <translation>Resistor ladder</translation>
+    </message>
+    <message>
+        <source>Comparateur</source>
+        <extracomment>Page tab</extracomment>
+        <translation>Comparator</translation>
+    </message>
+    <message>
+        <source>Décodeur</source>
+        <extracomment>Page tab</extracomment>
+        <translation>Decoder</translation>
+    </message>
+    <message>
+        <source>Montage complet</source>
+        <extracomment>Page tab</extracomment>
+        <translation>Complete converter</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <extracomment>Last page tab: clicking it ends the program</extracomment>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>GraphWindow</name>
+    <message>
+        <source>Graphe N(U)</source>
+        <extracomment>The graph window&apos;s title: the binary value against the voltage to measure</extracomment>
+        <translation>N(U) graph</translation>
+    </message>
+    <message>
+        <source>Escalier &amp;idéal</source>
+        <extracomment>Button: shows or hides the staircase ideal comparators would give; &amp; marks the access key</extracomment>
+        <translation>&amp;Ideal staircase</translation>
+    </message>
+    <message>
+        <source>&amp;Effacer</source>
+        <extracomment>Button: clears the points plotted so far</extracomment>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <extracomment>Button: copies the graph&apos;s picture to the clipboard</extracomment>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Enre&amp;gistrer…</source>
+        <extracomment>Button: saves the graph&apos;s picture in a file the user chooses</extracomment>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <extracomment>Button: closes the graph window</extracomment>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>graphe-N-U-Vref-%1V.png</source>
+        <extracomment>The file name the save dialog proposes; %1 is the reference in volts</extracomment>
+        <translation>graph-N-U-Vref-%1V.png</translation>
+    </message>
+    <message>
+        <source>Enregistrer le graphe</source>
+        <extracomment>The save dialog&apos;s title</extracomment>
+        <translation>Save the graph</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png);;Dessin SVG (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types</extracomment>
+        <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Le graphe n&apos;a pas pu être enregistré dans %1.</source>
+        <extracomment>%1 is the file the user chose</extracomment>
+        <translation>The graph could not be saved to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PageComparateur</name>
+    <message>
+        <source>&lt;B&gt;&lt;U&gt;Objectif:&lt;/U&gt;&lt;/B&gt;&lt;BR&gt;
+1. Comment varie la tension en sortie de l&apos;amplificateur opérationnel (A.O) en fonction des tensions en entrée ? &lt;BR&gt;
+2. Quelle est l&apos;influence de la tension de polarisation de l&apos;A.O ? Quel est le régime de fonctionnement de l&apos;A.O. - fonctionnement linéaire  ou 
+fonctionnement en commutation ?
+&lt;BR&gt;
+&lt;BR&gt;
+&lt;I&gt;Rappel:&lt;/I&gt;l&apos;A.O. est supposé parfait: les courants (entrée et sortie) sont nulles, et les tensions de saturation sont égales aux tensions de 
+polarisation (en réalité les tensions de saturation sont légèrement inférieures aux tensions de polarisation).
+ </source>
+        <extracomment>The whole text of the panel, in its markup: B, I, U, BR, P align, FONT. The lines are joined with nothing between them: end a line with a space where two words meet.</extracomment>
+        <translation>&lt;B&gt;&lt;U&gt;Objectives:&lt;/U&gt;&lt;/B&gt;&lt;BR&gt;
+1. How does the output voltage of the operational amplifier (op-amp) vary with its input voltages? &lt;BR&gt;
+2. What is the influence of the op-amp&apos;s bias voltages? In which mode does the op-amp work: linear operation or 
+switching operation?
+&lt;BR&gt;
+&lt;BR&gt;
+&lt;I&gt;Reminder:&lt;/I&gt; the op-amp is taken as ideal: its currents (input and output) are zero, and its saturation voltages equal its bias 
+voltages (in reality the saturation voltages are slightly lower than the bias voltages).
+ </translation>
+    </message>
+    <message>
+        <source>Objectif</source>
+        <extracomment>Screen-reader name of the panel that holds the page&apos;s objectives</extracomment>
+        <translation>Objectives</translation>
+    </message>
+    <message>
+        <source>modifier la tension de polarisation</source>
+        <translation>change the bias voltages</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>Output pin drawn inside the op-amp symbol (s for sortie, output)</extracomment>
+        <translation>out</translation>
+    </message>
+    <message>
+        <source>A.O.</source>
+        <extracomment>Abbreviation of amplificateur opérationnel (op-amp), written inside its symbol</extracomment>
+        <translation>op-amp</translation>
+    </message>
+    <message>
+        <source>E+</source>
+        <extracomment>Symbol of the op-amp&apos;s non-inverting input (E for entrée, input); as short as a symbol</extracomment>
+        <translation>In+</translation>
+    </message>
+    <message>
+        <source>E-</source>
+        <extracomment>Symbol of the op-amp&apos;s inverting input (E for entrée, input); as short as a symbol</extracomment>
+        <translation>In-</translation>
+    </message>
+    <message>
+        <source>E+, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>In+, value</translation>
+    </message>
+    <message>
+        <source>E-, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>In-, value</translation>
+    </message>
+    <message>
+        <source>V+, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>V+, value</translation>
+    </message>
+    <message>
+        <source>V-, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>V-, value</translation>
+    </message>
+    <message>
+        <source>Tension de polarisation positive</source>
+        <translation>Positive bias voltage</translation>
+    </message>
+    <message>
+        <source>Tension de polarisation négative</source>
+        <translation>Negative bias voltage</translation>
+    </message>
+    <message>
+        <source>Tension de sortie</source>
+        <translation>Output voltage</translation>
+    </message>
+    <message>
+        <source>Vs, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Vs, value</translation>
+    </message>
+    <message>
+        <source>Valeur binaire</source>
+        <translation>Binary value</translation>
+    </message>
+    <message>
+        <source>Vs, valeur binaire</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Vs, binary value</translation>
+    </message>
+    <message>
+        <source>tension à l&apos;entrée E+</source>
+        <translation>voltage at input In+</translation>
+    </message>
+    <message>
+        <source>E+, curseur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>In+, slider</translation>
+    </message>
+    <message>
+        <source>tension à l&apos;entrée E-</source>
+        <translation>voltage at input In-</translation>
+    </message>
+    <message>
+        <source>E-, curseur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>In-, slider</translation>
+    </message>
+</context>
+<context>
+    <name>PageDecodeur</name>
+    <message>
+        <source>&lt;FONT face=&quot;Arial&quot; size=&quot;10&quot;&gt;&lt;B&gt;&lt;U&gt;Objectif:&lt;/U&gt;&lt;/B&gt;&lt;BR&gt;
+Déterminer la table de vérité du circuit logique de décodage.&lt;BR&gt;&lt;BR&gt;
+&lt;I&gt;Remarque:&lt;/I&gt; le circuit comporte 7 entrées et non 4.&lt;/FONT&gt;</source>
+        <extracomment>The whole text of the panel, in its markup: B, I, U, BR, P align, FONT. The lines are joined with nothing between them: end a line with a space where two words meet.</extracomment>
+        <translation>&lt;FONT face=&quot;Arial&quot; size=&quot;10&quot;&gt;&lt;B&gt;&lt;U&gt;Objective:&lt;/U&gt;&lt;/B&gt;&lt;BR&gt;
+Find the truth table of the decoding logic circuit.&lt;BR&gt;&lt;BR&gt;
+&lt;I&gt;Note:&lt;/I&gt; the circuit has 7 inputs, not 4.&lt;/FONT&gt;</translation>
+    </message>
+    <message>
+        <source>Objectif</source>
+        <extracomment>Screen-reader name of the panel that holds the page&apos;s objectives</extracomment>
+        <translation>Objectives</translation>
+    </message>
+    <message>
+        <source>A, niveau</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>A, level</translation>
+    </message>
+    <message>
+        <source>B, niveau</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>B, level</translation>
+    </message>
+    <message>
+        <source>C, niveau</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>C, level</translation>
+    </message>
+    <message>
+        <source>D, niveau</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>D, level</translation>
+    </message>
+    <message>
+        <source>Voyant A</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp A</translation>
+    </message>
+    <message>
+        <source>Voyant B</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp B</translation>
+    </message>
+    <message>
+        <source>Voyant C</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp C</translation>
+    </message>
+    <message>
+        <source>Voyant D</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp D</translation>
+    </message>
+    <message>
+        <source>Voyant E0</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp E0</translation>
+    </message>
+    <message>
+        <source>Voyant E1</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp E1</translation>
+    </message>
+    <message>
+        <source>Voyant E2</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp E2</translation>
+    </message>
+    <message>
+        <source>Valeur binaire, afficheur</source>
+        <translation>Binary value, display</translation>
+    </message>
+    <message>
+        <source>Entrée</source>
+        <extracomment>Screen-reader name of the decoder page&apos;s input slider</extracomment>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>décodeur</source>
+        <extracomment>Name of the decoder block in the diagram</extracomment>
+        <translation>decoder</translation>
+    </message>
+    <message>
+        <source>E0, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>E0, value</translation>
+    </message>
+    <message>
+        <source>E1, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>E1, value</translation>
+    </message>
+    <message>
+        <source>E2, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>E2, value</translation>
+    </message>
+    <message>
+        <source>Valeur binaire</source>
+        <translation>Binary value</translation>
+    </message>
+</context>
+<context>
+    <name>PageFin</name>
+    <message>
+        <source>Voyant A</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp A</translation>
+    </message>
+    <message>
+        <source>Voyant B</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp B</translation>
+    </message>
+    <message>
+        <source>Voyant C</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp C</translation>
+    </message>
+    <message>
+        <source>Voyant D</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp D</translation>
+    </message>
+    <message>
+        <source>Voyant E0</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp E0</translation>
+    </message>
+    <message>
+        <source>Voyant E1</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp E1</translation>
+    </message>
+    <message>
+        <source>Voyant E2</source>
+        <extracomment>Screen-reader name of a logic lamp (red for 1, white for 0)</extracomment>
+        <translation>Lamp E2</translation>
+    </message>
+    <message>
+        <source>Vréf</source>
+        <extracomment>Symbol of the reference voltage at the top of the resistor ladder</extracomment>
+        <translation>Vref</translation>
+    </message>
+    <message>
+        <source>Vréf, sommet du pont</source>
+        <translation>Vref, top of the ladder</translation>
+    </message>
+    <message>
+        <source>A, niveau</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>A, level</translation>
+    </message>
+    <message>
+        <source>B, niveau</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>B, level</translation>
+    </message>
+    <message>
+        <source>C, niveau</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>C, level</translation>
+    </message>
+    <message>
+        <source>D, niveau</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>D, level</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;&lt;U&gt;Objectif:&lt;/U&gt;&lt;/B&gt;&lt;BR&gt;&lt;BR&gt;
+1. Tracer le graphe N (valeur binaire) en fonction de la tension à mesurer U.&lt;BR&gt;
+2. Expliquer le fonctionnement de chacune des parties du système.&lt;BR&gt;
+3. Quels sont les avantages et les inconvénients de ce CAN ?&lt;BR&gt;
+4. Quelles sont les autres architectures utilisées pour les CAN ?&lt;BR&gt;
+&lt;B&gt;Conclure.&lt;/B&gt;</source>
+        <extracomment>The whole text of the panel, in its markup: B, I, U, BR, P align, FONT. The lines are joined with nothing between them: end a line with a space where two words meet.</extracomment>
+        <translation>&lt;B&gt;&lt;U&gt;Objectives:&lt;/U&gt;&lt;/B&gt;&lt;BR&gt;&lt;BR&gt;
+1. Plot the graph of N (binary value) against U, the voltage to measure.&lt;BR&gt;
+2. Explain how each part of the system works.&lt;BR&gt;
+3. What are the advantages and the drawbacks of this ADC?&lt;BR&gt;
+4. What other architectures are used for ADCs?&lt;BR&gt;
+&lt;B&gt;Conclude.&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Objectif</source>
+        <extracomment>Screen-reader name of the panel that holds the page&apos;s objectives</extracomment>
+        <translation>Objectives</translation>
+    </message>
+    <message>
+        <source>Pont de résistance</source>
+        <translation>Resistor ladder</translation>
+    </message>
+    <message>
+        <source>comparateurs</source>
+        <extracomment>Name of the block of comparators in the diagram</extracomment>
+        <translation>comparators</translation>
+    </message>
+    <message>
+        <source>Vréf, curseur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Vref, slider</translation>
+    </message>
+    <message>
+        <source>Vréf, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Vref, value</translation>
+    </message>
+    <message>
+        <source>décodeur</source>
+        <extracomment>Name of the decoder block in the diagram</extracomment>
+        <translation>decoder</translation>
+    </message>
+    <message>
+        <source>E0, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>E0, value</translation>
+    </message>
+    <message>
+        <source>E1, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>E1, value</translation>
+    </message>
+    <message>
+        <source>E2, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>E2, value</translation>
+    </message>
+    <message>
+        <source>Valeur binaire, afficheur</source>
+        <translation>Binary value, display</translation>
+    </message>
+    <message>
+        <source>Valeur binaire</source>
+        <translation>Binary value</translation>
+    </message>
+    <message>
+        <source>U, curseur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>U, slider</translation>
+    </message>
+    <message>
+        <source>tension à mesurer</source>
+        <translation>voltage to measure</translation>
+    </message>
+    <message>
+        <source>U, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>U, value</translation>
+    </message>
+</context>
+<context>
+    <name>PagePresentation</name>
+    <message>
+        <source>&lt;P align=&quot;center&quot;&gt;&lt;FONT face=&quot;Arial&quot; size=&quot;11&quot; color=&quot;#0000A0&quot;&gt;&lt;B&gt;&lt;U&gt;Un convertisseur 
+Analogique-Numérique&lt;/U&gt;&lt;/B&gt;&lt;/FONT&gt;&lt;/P&gt;
+&lt;BR&gt;&lt;BR&gt;
+&lt;P align=&quot;left&quot;&gt;L&apos;objectif du logiciel est de comprendre le principe de fonctionnement d&apos;un type de convertisseur analogique-numérique appelé convertisseur 
+ Flash ou encore parallèle.&lt;BR&gt;
+Les composants dans cette simulation sont supposés parfaits.&lt;BR&gt;&lt;BR&gt;
+Ce programme est avant tout une initiation au C.A.N. pour le programme de M.P.I. - option de seconde. &lt;/P&gt;</source>
+        <extracomment>The whole text of the panel, in its markup: B, I, U, BR, P align, FONT. The lines are joined with nothing between them: end a line with a space where two words meet.</extracomment>
+        <translation>&lt;P align=&quot;center&quot;&gt;&lt;FONT face=&quot;Arial&quot; size=&quot;11&quot; color=&quot;#0000A0&quot;&gt;&lt;B&gt;&lt;U&gt;An Analog-to-Digital 
+Converter&lt;/U&gt;&lt;/B&gt;&lt;/FONT&gt;&lt;/P&gt;
+&lt;BR&gt;&lt;BR&gt;
+&lt;P align=&quot;left&quot;&gt;This program shows how one kind of analog-to-digital converter works: the converter called 
+flash, or parallel.&lt;BR&gt;
+The components in this simulation are taken as ideal.&lt;BR&gt;&lt;BR&gt;
+Above all, it is an introduction to the ADC for the M.P.I. course, an option of the French year 10 (seconde). &lt;/P&gt;</translation>
+    </message>
+    <message>
+        <source>Présentation</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Auteur</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Envoyer un e-mail à l&apos;auteur</source>
+        <translation>Send an e-mail to the author</translation>
+    </message>
+    <message>
+        <source>ENTREE ANALOGIQUE</source>
+        <translation>ANALOG INPUT</translation>
+    </message>
+    <message>
+        <source>Tension à mesurer</source>
+        <translation>Voltage to measure</translation>
+    </message>
+    <message>
+        <source>C.A.N Parallèle ou &quot;FLASH&apos;</source>
+        <extracomment>Title of the converter diagram; C.A.N: convertisseur analogique-numérique, ADC</extracomment>
+        <translation>Parallel or &quot;FLASH&quot; ADC</translation>
+    </message>
+    <message>
+        <source>Ensemble de </source>
+        <extracomment>First piece of the caption &apos;Ensemble de comparateurs&apos;, drawn over two lines; the next piece is &apos;comparateurs&apos;</extracomment>
+        <translation>Set of </translation>
+    </message>
+    <message>
+        <source>Ensemble de comparateurs</source>
+        <translation>Set of comparators</translation>
+    </message>
+    <message>
+        <source>comparateurs</source>
+        <extracomment>Name of the block of comparators in the diagram</extracomment>
+        <translation>comparators</translation>
+    </message>
+    <message>
+        <source>Tension de référence</source>
+        <translation>Reference voltage</translation>
+    </message>
+    <message>
+        <source>Pont de résistance</source>
+        <translation>Resistor ladder</translation>
+    </message>
+    <message>
+        <source>Un décodeur</source>
+        <translation>A decoder</translation>
+    </message>
+    <message>
+        <source>SORTIE NUMERIQUE</source>
+        <translation>DIGITAL OUTPUT</translation>
+    </message>
+    <message>
+        <source>Valeur binaire</source>
+        <translation>Binary value</translation>
+    </message>
+</context>
+<context>
+    <name>PageResistance</name>
+    <message>
+        <source>Vréf</source>
+        <extracomment>Symbol of the reference voltage at the top of the resistor ladder</extracomment>
+        <translation>Vref</translation>
+    </message>
+    <message>
+        <source>Ampèremètre</source>
+        <translation>Ammeter</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;&lt;U&gt;Objectif&lt;/U&gt;&lt;/B&gt;:&lt;BR&gt;
+&lt;BR&gt;
+1. Quelle est l&apos;influence de la valeur de référence Vréf sur les tensions aux bornes de chaque résistance ?&lt;BR&gt;
+2. Quelle est l&apos;influence de la valeur de la résistance sur les tensions aux bornes de chaque résistance ? Quelle grandeur physique est-elle 
+modifiée ?&lt;BR&gt;
+3. Quel est le pas (variation de la tension d&apos;une résistance à la suivante) du réseau de résistance ?</source>
+        <extracomment>The whole text of the panel, in its markup: B, I, U, BR, P align, FONT. The lines are joined with nothing between them: end a line with a space where two words meet.</extracomment>
+        <translation>&lt;B&gt;&lt;U&gt;Objectives&lt;/U&gt;&lt;/B&gt;:&lt;BR&gt;
+&lt;BR&gt;
+1. What is the influence of the reference voltage Vref on the voltage across each resistor?&lt;BR&gt;
+2. What is the influence of the resistance on the voltage across each resistor? Which physical quantity does it 
+change?&lt;BR&gt;
+3. What is the step (the change in voltage from one resistor to the next) of the resistor ladder?</translation>
+    </message>
+    <message>
+        <source>Objectif</source>
+        <extracomment>Screen-reader name of the panel that holds the page&apos;s objectives</extracomment>
+        <translation>Objectives</translation>
+    </message>
+    <message>
+        <source>3R/2, entre Va et Vb</source>
+        <translation>3R/2, between Va and Vb</translation>
+    </message>
+    <message>
+        <source>R, entre Vb et Vc</source>
+        <translation>R, between Vb and Vc</translation>
+    </message>
+    <message>
+        <source>R, entre Vc et Vd</source>
+        <translation>R, between Vc and Vd</translation>
+    </message>
+    <message>
+        <source>R, entre Vd et Ve</source>
+        <translation>R, between Vd and Ve</translation>
+    </message>
+    <message>
+        <source>R/2, entre Ve et l&apos;ampèremètre</source>
+        <translation>R/2, between Ve and the ammeter</translation>
+    </message>
+    <message>
+        <source>Valeur de Vréf:</source>
+        <translation>Value of Vref:</translation>
+    </message>
+    <message>
+        <source>Valeur de R (en k</source>
+        <extracomment>First piece of the caption &apos;Valeur de R (en kΩ):&apos;, drawn in three pieces; the unit&apos;s Ω and &apos;): &apos; follow</extracomment>
+        <translation>Value of R (in k</translation>
+    </message>
+    <message>
+        <source>Valeur de R (en kΩ):</source>
+        <translation>Value of R (in kΩ):</translation>
+    </message>
+    <message>
+        <source>Vréf, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Vref, value</translation>
+    </message>
+    <message>
+        <source>Va, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Va, value</translation>
+    </message>
+    <message>
+        <source>Vb, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Vb, value</translation>
+    </message>
+    <message>
+        <source>Vc, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Vc, value</translation>
+    </message>
+    <message>
+        <source>Vd, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Vd, value</translation>
+    </message>
+    <message>
+        <source>Ve, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Ve, value</translation>
+    </message>
+    <message>
+        <source>R, valeur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>R, value</translation>
+    </message>
+    <message>
+        <source>Courant</source>
+        <extracomment>Screen-reader name of the box showing the current through the ladder</extracomment>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Vréf, curseur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>Vref, slider</translation>
+    </message>
+    <message>
+        <source>R, curseur</source>
+        <extracomment>Screen-reader name: the quantity&apos;s symbol, then what the control is (curseur: slider, valeur: value box, niveau: logic level)</extracomment>
+        <translation>R, slider</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAccessible</name>
+    <message>
+        <source>U</source>
+        <extracomment>The graph&apos;s table for screen readers: the column of U, the voltage to measure (a symbol)</extracomment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The graph&apos;s table for screen readers: the column of N, the decoder&apos;s binary value (a symbol)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Vréf %1, seuils %2, %3, %4, %5</source>
+        <extracomment>What the graph&apos;s table is about, for screen readers: %1 the reference voltage, %2 to %5 the four thresholds, lowest first (&quot;Vréf 10 V, seuils 1 V, 3 V, 5 V, 7 V&quot;)</extracomment>
+        <translation>Vref %1, thresholds %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>U %1, N %2</source>
+        <extracomment>A point of the graph as a screen reader says it: U in volts, then N</extracomment>
+        <translation>U %1, N %2</translation>
+    </message>
+</context>
+<context>
+    <name>StaircasePicture</name>
+    <message>
+        <source>U (V)</source>
+        <extracomment>The horizontal axis: the voltage to measure and its unit</extracomment>
+        <translation>U (V)</translation>
+    </message>
+    <message>
+        <source>N(U) pour Vréf = %1</source>
+        <extracomment>Above the graph: the reference voltage it is drawn for, %1 in volts (&quot;10 V&quot;)</extracomment>
+        <translation>N(U) for Vref = %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The vertical axis: the decoder&apos;s binary value</extracomment>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>Annuler</source>
+        <extracomment>The button that closes a dialog leaving everything as it was</extracomment>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFicheCAN</name>
+    <message>
+        <source>&lt;U&gt;Auteur&lt;/U&gt;: %1 - Enseignant &lt;BR&gt;
+&lt;U&gt;Version&lt;/U&gt;: %2 </source>
+        <extracomment>The author box: %1 is the author&apos;s name, %2 the version (&quot;1.0&quot;); one line of the box a line of the text</extracomment>
+        <translation>&lt;U&gt;Author&lt;/U&gt;: %1 - Teacher &lt;BR&gt;
+&lt;U&gt;Version&lt;/U&gt;: %2 </translation>
+    </message>
+    <message>
+        <source>Graphe N(U)…</source>
+        <extracomment>The entry on the complete converter page that opens the graph window</extracomment>
+        <translation>N(U) graph…</translation>
+    </message>
+</context>
+</TS>
