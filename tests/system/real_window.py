@@ -19,7 +19,9 @@ import sys
 import time
 
 import Xlib.error
-from Xlib import X, Xatom, display
+from Xlib import X, Xatom
+
+from x_windows import check, d, failures, prop, root, text, wait_for
 
 import program_places as places
 
@@ -34,44 +36,8 @@ SHADOW_BUTTON = "modifier la tension de polarisation"
 MAIN_HINTS = [0x3, 0x2 | 0x4, 0x2 | 0x4 | 0x8, 0, 0]
 DIALOG_HINTS = [0x3, 0x4 | 0x20, 0x2 | 0x8, 0, 0]
 
-d = display.Display()
-root = d.screen().root
-failures = []
-
-
-def atom(name):
-    return d.intern_atom(name)
-
-
-def prop(window, name, kind=X.AnyPropertyType):
-    reply = window.get_full_property(atom(name), kind)
-    return list(reply.value) if reply is not None else None
-
-
 def atom_names(window, name):
     return {d.get_atom_name(a) for a in prop(window, name, Xatom.ATOM) or []}
-
-
-def text(window, name):
-    reply = window.get_full_property(atom(name), atom("UTF8_STRING"))
-    return reply.value.decode() if reply is not None else None
-
-
-def check(ok, what, seen=None):
-    print(("ok   " if ok else "FAIL ") + what + ("" if ok or seen is None else f" (seen: {seen})"), flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def wait_for(what, condition, timeout=30.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise SystemExit(f"FAIL timed out waiting for {what}")
 
 
 def eventually(condition, timeout=10.0):

@@ -13,7 +13,9 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, Xatom, display
+from Xlib import X, Xatom
+
+from x_windows import check, d, failures, prop, root, text, wait_for
 
 BINARY = sys.argv[1]
 MAIN_TITLE = "Veltrano"
@@ -22,42 +24,6 @@ FORM = (796, 522)
 DIALOG = (352, 162)
 STEPS = (2 / 3, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0)
 SHADOW_BUTTON = (4 + 494 + 87, 27 + 176 + 15)
-
-d = display.Display()
-root = d.screen().root
-failures = []
-
-
-def atom(name):
-    return d.intern_atom(name)
-
-
-def prop(window, name, kind=X.AnyPropertyType):
-    reply = window.get_full_property(atom(name), kind)
-    return list(reply.value) if reply is not None else None
-
-
-def text(window, name):
-    reply = window.get_full_property(atom(name), atom("UTF8_STRING"))
-    return reply.value.decode() if reply is not None else None
-
-
-def check(ok, what, seen=None):
-    print(("ok   " if ok else "FAIL ") + what + ("" if ok or seen is None else f" (seen: {seen})"), flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def wait_for(what, condition, timeout=30.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise SystemExit(f"FAIL timed out waiting for {what}")
-
 
 def managed_window(title_prefix):
     for wid in prop(root, "_NET_CLIENT_LIST", Xatom.WINDOW) or []:
