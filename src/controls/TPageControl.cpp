@@ -1,5 +1,6 @@
 #include "TPageControl.h"
 
+#include "PixelGrid.h"
 #include "TBevelPainter.h"
 #include "TColor.h"
 
@@ -95,8 +96,12 @@ protected:
             if (chosen)
                 paintBevel(p, r, BevelCut::Lowered, lit, shadow);
             if (i + 1 < count()) {
-                p.fillRect(QRect(r.right() + 2, r.top() + 2, 1, r.height() - 4), shadow);
-                p.fillRect(QRect(r.right() + 3, r.top() + 2, 1, r.height() - 4), lit);
+                // Two lines side by side: the lit one just after the shadow
+                // on the device pixels too.
+                const PixelGrid grid(p);
+                const QRect line = grid.toDevice(QRect(r.right() + 2, r.top() + 2, 1, r.height() - 4));
+                grid.fillDevice(p, line, shadow);
+                grid.fillDevice(p, line.translated(line.width(), 0), lit);
             }
             p.setPen(palette().color(QPalette::ButtonText));
             p.drawText(r.translated(chosen ? 1 : 0, chosen ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic,

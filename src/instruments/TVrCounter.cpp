@@ -1,5 +1,7 @@
 #include "TVrCounter.h"
 
+#include "PixelGrid.h"
+
 #include <QPainter>
 
 namespace {
@@ -19,9 +21,10 @@ void paintDigit(QPainter &p, const QRect &cell, int digit, const QColor &on)
         QRect(1, 1, 2, 5),   // f: upper left
         QRect(2, 5, 5, 2),   // g: middle
     };
+    const PixelGrid grid(p);  // every stroke as broad as the others
     for (int s = 0; s < 7; ++s)
         if (kSegments[digit] & (1u << s))
-            p.fillRect(segment[s].translated(cell.topLeft()), on);
+            grid.fill(p, segment[s].translated(cell.topLeft()), on);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Every zoom step, reached with the zoom keys as a person reaches it, with
 // every page and the bias dialog drawn at it and compared with the page at
 // 100 % and display scale 1, as the display-scale check compares them (every
-// line present, no stray colour, every device pixel painted, display boxes
-// pure lime on black). ctest runs it at display scale 1 and 1.5: the zoom
+// line present, no stray colour, every device pixel painted, every line one
+// form pixel wide equally broad everywhere, display boxes lime on black with
+// smooth digits). ctest runs it at display scale 1 and 1.5: the zoom
 // multiplies the desktop's scale, and a step that would give less than one
 // device pixel per form pixel is not offered.
 //
