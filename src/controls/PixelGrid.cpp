@@ -21,9 +21,8 @@ PixelGrid::PixelGrid(const QPainter &p) : m_toDevice(p.deviceTransform())
     // window): its size in form pixels is the device's.
     const QPaintDevice *device = p.device();
     const bool control = device && device->devType() == QInternal::Widget;
-    // A line is as many device pixels as a form pixel holds, rounded down
-    // unless it holds three quarters of one more.
-    const auto line = [](qreal scale) { return qMax(1, int(std::floor(scale + 0.25 + 1e-9))); };
+    // A line is as many whole device pixels as every form pixel holds.
+    const auto line = [](qreal scale) { return qMax(1, int(std::floor(scale + 1e-9))); };
     m_x = {m_toDevice.m11(), m_toDevice.dx(), control ? device->width() : 0, line(m_toDevice.m11())};
     m_y = {m_toDevice.m22(), m_toDevice.dy(), control ? device->height() : 0, line(m_toDevice.m22())};
 }

@@ -11,9 +11,11 @@ class QPainter;
 // or zoom that is not a whole number a form pixel covers one device pixel
 // here and two there, so a line one form pixel wide, filled as it is, comes
 // out thin or thick by where it stands. Lines go through this grid instead:
-// a line one form pixel wide is as many device pixels across as a form
-// pixel holds, rounded down unless it holds three quarters of one more (one
-// at 125 % and 150 %, two at 175 %, 200 % and 250 %), wherever it stands. Near a control's edges (its bevels, frames
+// a line one form pixel wide is as many whole device pixels across as every
+// form pixel holds (one from 125 % to 175 %, two at 200 % and 250 %),
+// wherever it stands: the window gives a control one form pixel wide (a
+// wire) that many device pixels at some places and one more at others, so
+// no line can be broader everywhere. Near a control's edges (its bevels, frames
 // and the lines just inside them) the form pixels are counted in such lines from the edge, so that nested edges lie one
 // against the other and the outer ones end where the window's clip ends the control; further in, an edge falls on the
 // device pixel nearest its place. At a whole scale (100 % on a plain screen) the grid is the form's own and nothing

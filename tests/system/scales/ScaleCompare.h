@@ -18,11 +18,14 @@
 #include "UnitePrincipal.h"
 
 #include <QBackingStore>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTabBar>
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace ScaleCompare {
@@ -77,9 +80,8 @@ inline Span logicalPixels(int d, double scale)
 }
 
 // Device pixels across a line one form pixel wide, as the controls draw it
-// (PixelGrid): as many as a form pixel holds, rounded down unless it holds
-// three quarters of one more.
-inline int lineBreadth(double scale) { return qMax(1, int(std::floor(scale + 0.25 + 1e-9))); }
+// (PixelGrid): as many whole device pixels as every form pixel holds.
+inline int lineBreadth(double scale) { return qMax(1, int(std::floor(scale + 1e-9))); }
 
 // How many device pixels an edge may stand off the place the scale gives it.
 // On a grid that is not a whole number of device pixels per form pixel, the
@@ -135,8 +137,18 @@ public:
     Pictures(const QImage &reference, const QImage &shot, double scale)
         : m_ref(reference), m_shot(shot), m_scale(scale), m_slack(slack(scale)),
           m_drawnAnew(size_t(reference.width()) * size_t(reference.height()), false),
+          m_fill(size_t(reference.width()) * size_t(reference.height()), 0),
           m_marked(shot.convertToFormat(QImage::Format_RGB32))
     {}
+
+    // The pixels of |r| (logical) belong to a control that fills them with
+    // |fill| (its face, or a shape's brush) where it draws no line.
+    void fillsWith(const QRect &r, QRgb fill)
+    {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                m_fill[y * m_ref.width() + x] = fill;
+    }
 
     void leaveOut(const QRect &r)
     {
@@ -229,7 +241,11 @@ public:
     // Every line one form pixel wide (a run of at least three pixels of one
     // colour along it, other colours on both sides across it) is the same
     // number of device pixels across wherever it stands, measured through
-    // the middle of each of its pixels.
+    // the middle of each of its pixels. A run of the colour its control
+    // fills with (a face between lines, a shape's brush) is no line but the
+    // room between lines: where the form leaves one pixel between a line and
+    // another control's edge, that room is as broad as the window's rounding
+    // of the control's edge leaves it, one device pixel more here than there.
     int uneven(QStringList &where)
     {
         int count = 0;
@@ -239,7 +255,7 @@ public:
                 const QRgb c = m_ref.pixel(x, y);
                 const auto same = [&](int ax, int ay) { return m_ref.pixel(ax, ay) == c && !left(ax, ay); };
                 // The pages' face between lines is what room they leave, no line.
-                if (left(x, y) || c == kFace)
+                if (left(x, y) || c == kFace || c == m_fill[y * m_ref.width() + x])
                     continue;
                 // Beside the line, for a pixel either way along it: one other
                 // colour on each side, drawn by the controls' lines and fills
@@ -266,13 +282,22 @@ public:
                 // The line's device pixels: on the ones its form pixel covers,
                 // else up to the slack off them (a neighbour of the same
                 // colour further off is not this line).
-                const Span core = devicePixels(across ? y : x, m_scale), wide = widened(core);
+                const Span core = devicePixels(across ? y : x, m_scale);
                 int first = core.first;
                 while (first <= core.last && !at(first))
                     ++first;
-                if (first > core.last)
-                    first = at(wide.first) ? wide.first : at(wide.last) ? wide.last : wide.last + 1;
-                if (first > wide.last)
+                bool found = first <= core.last;
+                // Off them, the nearest device pixel of its colour either way.
+                for (int off = 1; !found && off <= m_slack; ++off) {
+                    found = true;
+                    if (at(core.first - off))
+                        first = core.first - off;
+                    else if (at(core.last + off))
+                        first = core.last + off;
+                    else
+                        found = false;
+                }
+                if (!found)
                     continue;  // missing: the line check's fault
                 int last = first;
                 while (at(last + 1))
@@ -325,6 +350,8 @@ public:
     }
 
     const QImage &marked() const { return m_marked; }
+    // Every fault found, one a line.
+    const QStringList &log() const { return m_log; }
 
 private:
     bool left(int x, int y) const { return m_drawnAnew[y * m_ref.width() + x]; }
@@ -335,10 +362,11 @@ private:
         if (inShot(dx, dy))
             m_marked.setPixel(dx, dy, qRgb(255, 0, 0));
     }
-    static void note(int &count, QStringList &where, const QString &what)
+    void note(int &count, QStringList &where, const QString &what)
     {
         if (++count <= 12)
             where << what;
+        m_log << what;
     }
     static QString name(QRgb c) { return QColor(c).name(); }
 
@@ -347,7 +375,9 @@ private:
     double m_scale;
     int m_slack;
     std::vector<bool> m_drawnAnew;
+    std::vector<QRgb> m_fill;  // 0: no control's fill known
     QImage m_marked;
+    QStringList m_log;
 };
 
 // The image the window's backing store holds: on the offscreen platform,
@@ -399,7 +429,8 @@ inline QImage repaintOverSentinel(QWidget *window)
 // Every fault of |shot| (the window repainted whole over the sentinel) and
 // |worked| (the window as the events left it) against |reference|, the
 // window at one device pixel per form pixel; faulty pixels are painted red
-// on a copy written to |faultsFile|. Returns the number of faults, with a
+// on a copy written to |faultsFile|, and every fault listed in a text file of
+// the same name. Returns the number of faults, with a
 // few described in |where|.
 inline int compareWithReference(QWidget *window, const QImage &worked, const QImage &shot, const QImage &reference,
                                 double scale, const QString &faultsFile, QStringList &where)
@@ -421,6 +452,18 @@ inline int compareWithReference(QWidget *window, const QImage &worked, const QIm
         }
     }
 
+    // Each pixel's control, in the order they are painted, and its fill.
+    const std::function<void(const QWidget *)> fills = [&](const QWidget *w) {
+        QRgb fill = w->palette().color(QPalette::Window).rgb();
+        if (const auto *shape = qobject_cast<const TShape *>(w); shape && !shape->brushColor().isNone())
+            fill = shape->brushColor().resolve().rgb();
+        pictures.fillsWith(w == window ? window->rect() : visibleRect(w, window), fill);
+        for (const QObject *child : w->children())
+            if (const auto *c = qobject_cast<const QWidget *>(child); c && !c->isWindow() && c->isVisibleTo(window))
+                fills(c);
+    };
+    fills(window);
+
     int faults = 0;
     // Every device pixel painted, and painted as a whole repaint paints it.
     faults += pictures.unpainted(worked, where);
@@ -434,6 +477,10 @@ inline int compareWithReference(QWidget *window, const QImage &worked, const QIm
         faults += pictures.boxFaults(inner, box->objectName(), where);
     }
     pictures.marked().save(faultsFile);
+    QFile list(QFileInfo(faultsFile).path() + QLatin1Char('/') + QFileInfo(faultsFile).completeBaseName()
+               + QStringLiteral(".txt"));
+    if (list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        list.write(pictures.log().join(QLatin1Char('\n')).toUtf8());
     return faults;
 }
 
