@@ -29,6 +29,8 @@ public:
 
     explicit PixelGrid(const QPainter &p);
 
+    // Device pixels per form pixel, along x.
+    qreal scale() const { return m_x.scale; }
     // Device pixels across a line |formPixels| wide (at least one).
     int across(int formPixels = 1) const;
     // |r| on the device pixels: a side of up to two form pixels is a line's

@@ -76,9 +76,11 @@ Dashes dashesOf(TShape::TPenStyle style)
 // same device pixels at every display scale as a wire one pixel wide, never
 // half a pixel outside the shape (lost) nor one device pixel thin. Dashes
 // run on round the corners, clockwise from the top left. They are counted
-// in device pixels, each dash and each gap as long as the scale makes it,
-// rounded once: where a form pixel covers one device pixel here and two
-// there, the dots and gaps still keep one rhythm.
+// in device pixels: every dash as long as the scale makes it, rounded down
+// once (a dot is as long as a line is broad), each starting where the scale
+// puts it along the outline, so that where a form pixel covers one device
+// pixel here and two there the dashes stay alike and on their places, the
+// gaps between them one device pixel longer here than there at most.
 void paintRectOutline(QPainter &p, const QRect &r, const QColor &color, Dashes dashes)
 {
     if (dashes.off == 0) {
@@ -88,13 +90,19 @@ void paintRectOutline(QPainter &p, const QRect &r, const QColor &color, Dashes d
     const PixelGrid grid(p);
     const QRect d = grid.toDevice(r);
     const int n = grid.across();
-    const int on = grid.across(dashes.on), period = on + grid.across(dashes.off);
+    const double pitch = (dashes.on + dashes.off) * grid.scale();  // device pixels from a dash to the next
+    const int on = qMax(n, int(std::floor(dashes.on * grid.scale() + 1e-9)));
+    const auto lit = [&](int k) {
+        // The last dash whose start, rounded, is not past |k|.
+        const int dash = int(std::ceil((k + 0.5) / pitch - 1e-9)) - 1;
+        return k - qRound(dash * pitch) < on;
+    };
     int k = 0;  // device pixels walked along the outline
     // Each step fills one device pixel along the side, the line's breadth across.
     auto walk = [&](QPoint from, QPoint step, int length) {
         const QSize strip = step.x() ? QSize(1, n) : QSize(n, 1);
         for (int i = 0; i < length; ++i, ++k, from += step)
-            if (k % period < on)
+            if (lit(k))
                 grid.fillDevice(p, QRect(from, strip), color);
     };
     const int w = d.width() - n, h = d.height() - n;  // each side up to the next one's corner
