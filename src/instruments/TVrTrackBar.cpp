@@ -147,7 +147,9 @@ void TVrTrackBar::paintEvent(QPaintEvent *)
         drawTick(value);
     drawTick(maxValue());
 
-    p.fillRect(gutter.adjusted(1, 1, -1, -1), m_gutterColor.resolve());
+    // The gutter's colour under its whole edge, which then covers it: at any
+    // scale the edge's lines and the colour inside meet with nothing between.
+    p.fillRect(gutter, m_gutterColor.resolve());
     paintBevel(p, gutter, BevelCut::Lowered, palette());
 
     // The thumb: a raised button face.
