@@ -65,6 +65,15 @@ QRect PixelGrid::toDevice(const QRect &r) const
     return QRect(x, y, qMax(w, 0), qMax(h, 0));
 }
 
+QRect PixelGrid::clipped(const QRect &r) const
+{
+    if (!m_snaps)
+        return m_toDevice.mapRect(r);
+    const auto edge = [](const Axis &a, int formEdge) { return qRound(a.offset + formEdge * a.scale); };
+    return QRect(QPoint(edge(m_x, r.left()), edge(m_y, r.top())),
+                 QPoint(edge(m_x, r.right() + 1) - 1, edge(m_y, r.bottom() + 1) - 1));
+}
+
 void PixelGrid::fill(QPainter &p, const QRect &r, const QColor &color) const
 {
     if (!m_snaps || r.isEmpty()) {

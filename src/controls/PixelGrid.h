@@ -36,6 +36,9 @@ public:
     // |r| on the device pixels: a side of up to two form pixels is a line's
     // breadth, across(); a longer side runs from edge to placed edge.
     QRect toDevice(const QRect &r) const;
+    // |r| as the window's clip puts a control there: every edge on the device
+    // pixel nearest its place, as a child's edges fall.
+    QRect clipped(const QRect &r) const;
     // Fills |r| (form pixels) as toDevice() places it.
     void fill(QPainter &p, const QRect &r, const QColor &color) const;
     // Fills |deviceRect| (device pixels) exactly.

@@ -51,6 +51,20 @@ void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QPalette &palet
 
 int bevelPairWidth(BevelCut outer, BevelCut inner) { return (outer != BevelCut::None) + (inner != BevelCut::None); }
 
+QRect paintDeviceBevelPair(QPainter &p, const PixelGrid &grid, const QRect &d, BevelCut outer, BevelCut inner,
+                           const QPalette &palette)
+{
+    const QColor lit = clBtnHighlight.resolve(palette), shadow = clBtnShadow.resolve(palette);
+    QRect onDevice = d;
+    for (BevelCut cut : {outer, inner}) {
+        if (cut == BevelCut::None)
+            continue;
+        paintDeviceBevel(p, grid, onDevice, cut, lit, shadow);
+        onDevice = inside(grid, onDevice);
+    }
+    return onDevice;
+}
+
 QRect paintBevelPair(QPainter &p, const QRect &r, BevelCut outer, BevelCut inner, const QPalette &palette)
 {
     const PixelGrid grid(p);
@@ -69,13 +83,17 @@ QRect paintBevelPair(QPainter &p, const QRect &r, BevelCut outer, BevelCut inner
     return area;
 }
 
+void paintDeviceSunkenEdge(QPainter &p, const PixelGrid &grid, const QRect &d, const QPalette &palette)
+{
+    paintDeviceBevel(p, grid, d, BevelCut::Lowered, clBtnHighlight.resolve(palette), clBtnShadow.resolve(palette));
+    paintDeviceBevel(p, grid, inside(grid, d), BevelCut::Lowered, clBtnFace.resolve(palette), clBlack.resolve());
+}
+
 void paintSunkenEdge(QPainter &p, const QRect &r, const QPalette &palette)
 {
     const PixelGrid grid(p);
     if (grid.snaps()) {
-        const QRect d = grid.toDevice(r);
-        paintDeviceBevel(p, grid, d, BevelCut::Lowered, clBtnHighlight.resolve(palette), clBtnShadow.resolve(palette));
-        paintDeviceBevel(p, grid, inside(grid, d), BevelCut::Lowered, clBtnFace.resolve(palette), clBlack.resolve());
+        paintDeviceSunkenEdge(p, grid, grid.toDevice(r), palette);
         return;
     }
     paintBevel(p, r, BevelCut::Lowered, palette);

@@ -32,5 +32,10 @@ void paintSunkenEdge(QPainter &p, const QRect &r, const QPalette &palette);
 // pen's line can fall half a pixel outside the control or come out one
 // device pixel thin.
 void paintFrame(QPainter &p, const QRect &r, const QColor &color);
+// The same edges on device pixels (|grid|'s), each line grid.across() wide;
+// the pair returns the device rectangle inside both bevels.
+QRect paintDeviceBevelPair(QPainter &p, const PixelGrid &grid, const QRect &deviceRect, BevelCut outer, BevelCut inner,
+                           const QPalette &palette);
+void paintDeviceSunkenEdge(QPainter &p, const PixelGrid &grid, const QRect &deviceRect, const QPalette &palette);
 // The same frame on device pixels (|grid|'s), each side grid.across() wide.
 void paintDeviceFrame(QPainter &p, const PixelGrid &grid, const QRect &deviceRect, const QColor &color);

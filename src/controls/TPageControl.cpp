@@ -96,10 +96,12 @@ protected:
             if (chosen)
                 paintBevel(p, r, BevelCut::Lowered, lit, shadow);
             if (i + 1 < count()) {
-                // Two lines side by side: the lit one just after the shadow
-                // on the device pixels too.
+                // Two lines side by side, against the next tab's edge on the
+                // device pixels too (the chosen tab's edge lies right after
+                // them): what the scale leaves over goes to the face before.
                 const PixelGrid grid(p);
-                const QRect line = grid.toDevice(QRect(r.right() + 2, r.top() + 2, 1, r.height() - 4));
+                QRect line = grid.toDevice(QRect(r.right() + 2, r.top() + 2, 1, r.height() - 4));
+                line.moveRight(grid.toDevice(QRect(r.right() + 4, r.top(), 3, 1)).left() - 1 - line.width());
                 grid.fillDevice(p, line, shadow);
                 grid.fillDevice(p, line.translated(line.width(), 0), lit);
             }
