@@ -201,7 +201,15 @@ void TShape::paintEvent(QPaintEvent *)
     }
     const QBrush brush = m_brush.isNone() ? QBrush(Qt::NoBrush) : QBrush(m_brush.resolve());
     if (m_shape == stRectangle) {
-        p.fillRect(rect().adjusted(1, 1, -1, -1), brush);
+        // Inside the outline as laid on the device pixels: nothing between.
+        const PixelGrid grid(p);
+        if (grid.snaps()) {
+            const int n = grid.across();
+            if (brush.style() != Qt::NoBrush)
+                grid.fillDevice(p, grid.toDevice(rect()).adjusted(n, n, -n, -n), brush.color());
+        } else {
+            p.fillRect(rect().adjusted(1, 1, -1, -1), brush);
+        }
         paintRectOutline(p, rect(), pen, dashesOf(m_penStyle));
         return;
     }
