@@ -11,6 +11,11 @@ done
 # A server still shutting down may hold a display whose files are already
 # gone: an Xvfb that cannot take its display ends at once, and the next
 # number is tried. Answering counts only while our own Xvfb is alive.
+# -noreset: by default the server starts afresh each time its last client
+# leaves, and a client connecting at that moment is turned away; the
+# readiness probe below and the accessibility registry come and go, so now
+# and then the program met a server in the middle of its reset and ended
+# with "no display could be opened" (6 starts in 100 here, none with it).
 n=${XVFB_BASE:-90}
 WM=""
 XVFB=""
@@ -22,7 +27,7 @@ trap 'kill $WM $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$XDG_CONFIG_HO
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 for _ in $(seq 20); do
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB=$!
   export DISPLAY=":$n"
   answered=""

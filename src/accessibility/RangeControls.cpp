@@ -183,15 +183,13 @@ protected:
     }
 };
 
-// A slider set through the bus moves exactly as under the mouse: the same
-// clamping, the same Change event, the same handlers. Its reading, in the
-// page's unit, is also its text, so that a reader reviewing the page says
-// "3 V" where the thumb stands rather than a share of the range. A slider
-// the page gives an access key takes the focus on that key.
-class Slider : public Range, public ReadOnlyText
+// A range whose reading is also its text, so that a reader reviewing the
+// page says "3 V" or "0,24 mA" where the thumb or the needle stands rather
+// than a share of the range.
+class ReadAsText : public Range, public ReadOnlyText
 {
 public:
-    explicit Slider(TVrTrackBar *slider) : Range(slider, QAccessible::Slider) {}
+    using Range::Range;
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -199,9 +197,26 @@ public:
             return static_cast<QAccessibleTextInterface *>(this);
         return Range::interface_cast(type);
     }
+
+    QString fullText() const override { return value(); }
+    QRect localCharacterRect(int offset) const override
+    {
+        return characterInCells(characterCount(), offset, widget()->rect());
+    }
+    const QWidget *drawnIn() const override { return widget(); }
+};
+
+// A slider set through the bus moves exactly as under the mouse: the same
+// clamping, the same Change event, the same handlers. A slider the page
+// gives an access key takes the focus on that key.
+class Slider : public ReadAsText
+{
+public:
+    explicit Slider(TVrTrackBar *slider) : ReadAsText(slider, QAccessible::Slider) {}
+
     QAccessible::State state() const override
     {
-        QAccessible::State s = Range::state();
+        QAccessible::State s = ReadAsText::state();
         s.focusable = !accessKey().isEmpty();
         s.focused = widget()->hasFocus();
         return s;
@@ -229,13 +244,6 @@ public:
             slider()->setPosition(slider()->position() - 1);
     }
 
-    QString fullText() const override { return value(); }
-    QRect localCharacterRect(int offset) const override
-    {
-        return characterInCells(characterCount(), offset, widget()->rect());
-    }
-    const QWidget *drawnIn() const override { return widget(); }
-
 protected:
     QString value() const override { return reading(currentValue().toDouble()); }
 
@@ -246,23 +254,15 @@ private:
 };
 
 // The needle follows the page: read, never set. It is read as a person
-// reads a dial, to two significant digits, with its unit; that reading is
-// also its text, so that a reader reviewing the page hears "0,24 mA" where
-// the dial stands.
-class Meter : public Range, public ReadOnlyText
+// reads a dial, to two significant digits, with its unit.
+class Meter : public ReadAsText
 {
 public:
-    explicit Meter(TVrAngularMeter *meter) : Range(meter, QAccessible::Dial) {}
+    explicit Meter(TVrAngularMeter *meter) : ReadAsText(meter, QAccessible::Dial) {}
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return Range::interface_cast(type);
-    }
     QAccessible::State state() const override
     {
-        QAccessible::State s = Range::state();
+        QAccessible::State s = ReadAsText::state();
         s.readOnly = true;
         return s;
     }
@@ -271,13 +271,6 @@ public:
     QVariant minimumValue() const override { return meter()->minValue(); }
     QVariant minimumStepSize() const override { return 0.0; }
     void setCurrentValue(const QVariant &) override {}
-
-    QString fullText() const override { return value(); }
-    QRect localCharacterRect(int offset) const override
-    {
-        return characterInCells(characterCount(), offset, widget()->rect());
-    }
-    const QWidget *drawnIn() const override { return widget(); }
 
 protected:
     QString value() const override

@@ -130,6 +130,19 @@ void setText(xcb_connection_t *c, xcb_window_t window, const char *name, const Q
                         text.constData());
 }
 
+// The event Qt hands a native filter, when it says a window property was
+// given a new value; null for every other event.
+const xcb_property_notify_event_t *newPropertyValue(const QByteArray &type, void *message)
+{
+    if (type != "xcb_generic_event_t")
+        return nullptr;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return nullptr;
+    const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+    return notify->state == XCB_PROPERTY_NEW_VALUE ? notify : nullptr;
+}
+
 // The window manager's answers, heard among the events Qt reads from the X
 // server and handed on from the event loop to the windows waiting for one.
 // Qt sees every event as before.
@@ -161,13 +174,8 @@ public:
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (notify->atom != m_frameExtents || notify->state != XCB_PROPERTY_NEW_VALUE)
+        const xcb_property_notify_event_t *notify = newPropertyValue(type, message);
+        if (!notify || notify->atom != m_frameExtents)
             return false;
         const auto waiting = m_waiting.find(notify->window);
         if (waiting == m_waiting.end())
@@ -241,13 +249,8 @@ class OnePixelSteps : public QAbstractNativeEventFilter
 public:
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (change->atom == XCB_ATOM_WM_NORMAL_HINTS && change->state == XCB_PROPERTY_NEW_VALUE)
+        const xcb_property_notify_event_t *change = newPropertyValue(type, message);
+        if (change && change->atom == XCB_ATOM_WM_NORMAL_HINTS)
             stepByOnePixel(change->window);
         return false;
     }

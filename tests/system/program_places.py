@@ -66,6 +66,8 @@ def program(command, name="Veltrano", env=None):
     found = []
 
     def listed():
+        if app.poll() is not None:
+            return True
         for i in range(desktop.get_child_count()):
             child = desktop.get_child_at_index(i)
             if child is not None and child.get_name() == name:
@@ -76,6 +78,9 @@ def program(command, name="Veltrano", env=None):
     if not pump(30, listed):
         app.kill()
         raise SystemExit("FAIL: the program never appeared on the accessibility bus")
+    if not found:
+        raise SystemExit("FAIL: the program ended (exit %d) before it appeared on the accessibility bus"
+                         % app.returncode)
     return app, found[0]
 
 
