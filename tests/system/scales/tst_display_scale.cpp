@@ -17,9 +17,11 @@
 //    colour of one of the 1x pixels it covers, so an edge drawn at half its
 //    thickness or a block of another colour fails;
 //  - lines are even: every line one pixel wide in the 1x picture is the same
-//    number of device pixels across (the scale rounded) wherever it stands;
-//    on a grid that is not whole, edges are allowed one device pixel off
-//    their place in the two checks before, as lines sit on whole pixels;
+//    number of device pixels across (as many whole ones as every form pixel
+//    holds) wherever it stands, a control's face or a rectangle's brush
+//    between lines being room, not a line; on a grid that is not whole,
+//    edges are allowed off their place in the two checks before by what the
+//    lines near a control's edge lose against the form pixels they stand on;
 //  - display boxes are black up to their border and their text is lime on
 //    black: at scale 1 with no shade between (the box stands for a bitmap
 //    font), at any other scale smooth, with shades of lime at its edges.
