@@ -1,5 +1,6 @@
 #include "TBevel.h"
 
+#include "PixelGrid.h"
 #include "TBevelPainter.h"
 
 #include <QPainter>
@@ -36,6 +37,14 @@ void TBevel::paintEvent(QPaintEvent *)
     // reads as a groove (lowered) or a ridge (raised).
     const QColor outer = m_style == bsLowered ? shadow : lit;
     const QColor inner = m_style == bsLowered ? lit : shadow;
+    const PixelGrid grid(p);
+    if (grid.snaps()) {  // the two laid out on the device pixels together
+        const QRect d = grid.toDevice(rect());
+        const int n = grid.across();
+        paintDeviceFrame(p, grid, d.adjusted(n, n, 0, 0), inner);
+        paintDeviceFrame(p, grid, d.adjusted(0, 0, -n, -n), outer);
+        return;
+    }
     paintFrame(p, rect().adjusted(1, 1, 0, 0), inner);
     paintFrame(p, rect().adjusted(0, 0, -1, -1), outer);
 }

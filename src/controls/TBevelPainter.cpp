@@ -1,11 +1,41 @@
 #include "TBevelPainter.h"
 
+#include "PixelGrid.h"
 #include "TColor.h"
+
+namespace {
+
+void paintDeviceBevel(QPainter &p, const PixelGrid &grid, const QRect &d, BevelCut cut, const QColor &lit,
+                      const QColor &shadow)
+{
+    const int n = grid.across();
+    if (cut == BevelCut::None || d.width() < 2 * n || d.height() < 2 * n)
+        return;
+    const QColor topLeft = cut == BevelCut::Raised ? lit : shadow;
+    const QColor bottomRight = cut == BevelCut::Raised ? shadow : lit;
+    grid.fillDevice(p, QRect(d.left(), d.top(), d.width() - n, n), topLeft);
+    grid.fillDevice(p, QRect(d.left(), d.top(), n, d.height() - n), topLeft);
+    grid.fillDevice(p, QRect(d.left(), d.bottom() + 1 - n, d.width(), n), bottomRight);
+    grid.fillDevice(p, QRect(d.right() + 1 - n, d.top(), n, d.height()), bottomRight);
+}
+
+QRect inside(const PixelGrid &grid, const QRect &d)
+{
+    const int n = grid.across();
+    return d.adjusted(n, n, -n, -n);
+}
+
+}  // namespace
 
 void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QColor &lit, const QColor &shadow)
 {
     if (cut == BevelCut::None || r.width() < 2 || r.height() < 2)
         return;
+    const PixelGrid grid(p);
+    if (grid.snaps()) {
+        paintDeviceBevel(p, grid, grid.toDevice(r), cut, lit, shadow);
+        return;
+    }
     const QColor topLeft = cut == BevelCut::Raised ? lit : shadow;
     const QColor bottomRight = cut == BevelCut::Raised ? shadow : lit;
     p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
@@ -21,28 +51,75 @@ void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QPalette &palet
 
 int bevelPairWidth(BevelCut outer, BevelCut inner) { return (outer != BevelCut::None) + (inner != BevelCut::None); }
 
+QRect paintDeviceBevelPair(QPainter &p, const PixelGrid &grid, const QRect &d, BevelCut outer, BevelCut inner,
+                           const QPalette &palette)
+{
+    const QColor lit = clBtnHighlight.resolve(palette), shadow = clBtnShadow.resolve(palette);
+    QRect onDevice = d;
+    for (BevelCut cut : {outer, inner}) {
+        if (cut == BevelCut::None)
+            continue;
+        paintDeviceBevel(p, grid, onDevice, cut, lit, shadow);
+        onDevice = inside(grid, onDevice);
+    }
+    return onDevice;
+}
+
 QRect paintBevelPair(QPainter &p, const QRect &r, BevelCut outer, BevelCut inner, const QPalette &palette)
 {
-    QRect area = r;
-    if (outer != BevelCut::None) {
-        paintBevel(p, area, outer, palette);
+    const PixelGrid grid(p);
+    const QColor lit = clBtnHighlight.resolve(palette), shadow = clBtnShadow.resolve(palette);
+    QRect area = r, onDevice = grid.toDevice(r);
+    for (BevelCut cut : {outer, inner}) {
+        if (cut == BevelCut::None)
+            continue;
+        if (grid.snaps())
+            paintDeviceBevel(p, grid, onDevice, cut, lit, shadow);
+        else
+            paintBevel(p, area, cut, lit, shadow);
         area.adjust(1, 1, -1, -1);
-    }
-    if (inner != BevelCut::None) {
-        paintBevel(p, area, inner, palette);
-        area.adjust(1, 1, -1, -1);
+        onDevice = inside(grid, onDevice);
     }
     return area;
 }
 
+void paintDeviceSunkenEdge(QPainter &p, const PixelGrid &grid, const QRect &d, const QPalette &palette)
+{
+    paintDeviceBevel(p, grid, d, BevelCut::Lowered, clBtnHighlight.resolve(palette), clBtnShadow.resolve(palette));
+    paintDeviceBevel(p, grid, inside(grid, d), BevelCut::Lowered, clBtnFace.resolve(palette), clBlack.resolve());
+}
+
 void paintSunkenEdge(QPainter &p, const QRect &r, const QPalette &palette)
 {
+    const PixelGrid grid(p);
+    if (grid.snaps()) {
+        paintDeviceSunkenEdge(p, grid, grid.toDevice(r), palette);
+        return;
+    }
     paintBevel(p, r, BevelCut::Lowered, palette);
     paintBevel(p, r.adjusted(1, 1, -1, -1), BevelCut::Lowered, clBtnFace.resolve(palette), clBlack.resolve());
 }
 
+void paintDeviceFrame(QPainter &p, const PixelGrid &grid, const QRect &d, const QColor &color)
+{
+    const int n = grid.across();
+    if (d.width() <= 2 * n || d.height() <= 2 * n) {
+        grid.fillDevice(p, d, color);
+        return;
+    }
+    grid.fillDevice(p, QRect(d.left(), d.top(), d.width(), n), color);
+    grid.fillDevice(p, QRect(d.left(), d.bottom() + 1 - n, d.width(), n), color);
+    grid.fillDevice(p, QRect(d.left(), d.top() + n, n, d.height() - 2 * n), color);
+    grid.fillDevice(p, QRect(d.right() + 1 - n, d.top() + n, n, d.height() - 2 * n), color);
+}
+
 void paintFrame(QPainter &p, const QRect &r, const QColor &color)
 {
+    const PixelGrid grid(p);
+    if (grid.snaps()) {
+        paintDeviceFrame(p, grid, grid.toDevice(r), color);
+        return;
+    }
     if (r.width() < 2 || r.height() < 2) {
         p.fillRect(r, color);
         return;

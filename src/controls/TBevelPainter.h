@@ -4,6 +4,13 @@
 #include <QPalette>
 #include <QRect>
 
+class PixelGrid;
+
+// Every edge here is one form pixel wide and, at any display scale or zoom,
+// the same number of device pixels as every other line of the page
+// (PixelGrid): nested edges are laid out on the device pixels one inside the
+// other, so none covers part of the one around it.
+//
 // The 3-D edges of panels, bevels and text panels: a one-pixel line of the
 // lit colour on the top and left and of the shadow colour on the bottom and
 // right for a raised edge, the other way round for a lowered one. The colours
@@ -25,3 +32,10 @@ void paintSunkenEdge(QPainter &p, const QRect &r, const QPalette &palette);
 // pen's line can fall half a pixel outside the control or come out one
 // device pixel thin.
 void paintFrame(QPainter &p, const QRect &r, const QColor &color);
+// The same edges on device pixels (|grid|'s), each line grid.across() wide;
+// the pair returns the device rectangle inside both bevels.
+QRect paintDeviceBevelPair(QPainter &p, const PixelGrid &grid, const QRect &deviceRect, BevelCut outer, BevelCut inner,
+                           const QPalette &palette);
+void paintDeviceSunkenEdge(QPainter &p, const PixelGrid &grid, const QRect &deviceRect, const QPalette &palette);
+// The same frame on device pixels (|grid|'s), each side grid.across() wide.
+void paintDeviceFrame(QPainter &p, const PixelGrid &grid, const QRect &deviceRect, const QColor &color);

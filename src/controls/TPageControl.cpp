@@ -1,5 +1,6 @@
 #include "TPageControl.h"
 
+#include "PixelGrid.h"
 #include "TBevelPainter.h"
 #include "TColor.h"
 
@@ -95,8 +96,14 @@ protected:
             if (chosen)
                 paintBevel(p, r, BevelCut::Lowered, lit, shadow);
             if (i + 1 < count()) {
-                p.fillRect(QRect(r.right() + 2, r.top() + 2, 1, r.height() - 4), shadow);
-                p.fillRect(QRect(r.right() + 3, r.top() + 2, 1, r.height() - 4), lit);
+                // Two lines side by side, against the next tab's edge on the
+                // device pixels too (the chosen tab's edge lies right after
+                // them): what the scale leaves over goes to the face before.
+                const PixelGrid grid(p);
+                QRect line = grid.toDevice(QRect(r.right() + 2, r.top() + 2, 1, r.height() - 4));
+                line.moveRight(grid.toDevice(QRect(r.right() + 4, r.top(), 3, 1)).left() - 1 - line.width());
+                grid.fillDevice(p, line, shadow);
+                grid.fillDevice(p, line.translated(line.width(), 0), lit);
             }
             p.setPen(palette().color(QPalette::ButtonText));
             p.drawText(r.translated(chosen ? 1 : 0, chosen ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic,

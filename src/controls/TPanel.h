@@ -3,6 +3,9 @@
 #include "FormEnums.h"
 #include "TControl.h"
 
+class PixelGrid;
+class QPainter;
+
 // A flat rectangle of its colour with optional 3-D bevels and a sunken
 // single border; it holds other controls.
 class TPanel : public TControl, public TBevelCutNames
@@ -33,6 +36,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+
+private:
+    void paintOnDevice(QPainter &p, const PixelGrid &grid);
+    void paintCaption(QPainter &p);
 
 private:
     void updateMargins();

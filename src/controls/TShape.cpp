@@ -1,6 +1,7 @@
 #include "TShape.h"
 
 #include "LogicLevel.h"
+#include "PixelGrid.h"
 #include "TBevelPainter.h"
 
 #include <QBackingStore>
@@ -74,25 +75,41 @@ Dashes dashesOf(TShape::TPenStyle style)
 // The one-pixel outline of a rectangle, inside it, as fills: it covers the
 // same device pixels at every display scale as a wire one pixel wide, never
 // half a pixel outside the shape (lost) nor one device pixel thin. Dashes
-// run on round the corners, clockwise from the top left.
+// run on round the corners, clockwise from the top left. They are counted
+// in device pixels: every dash as long as the scale makes it, rounded down
+// once (a dot is as long as a line is broad), each starting where the scale
+// puts it along the outline, so that where a form pixel covers one device
+// pixel here and two there the dashes stay alike and on their places, the
+// gaps between them one device pixel longer here than there at most.
 void paintRectOutline(QPainter &p, const QRect &r, const QColor &color, Dashes dashes)
 {
     if (dashes.off == 0) {
         paintFrame(p, r, color);
         return;
     }
-    const int period = dashes.on + dashes.off;
-    int k = 0;  // pixels walked along the outline
-    auto walk = [&](QPoint from, QPoint step, int length) {
-        for (int i = 0; i < length; ++i, ++k, from += step)
-            if (k % period < dashes.on)
-                p.fillRect(QRect(from, QSize(1, 1)), color);
+    const PixelGrid grid(p);
+    const QRect d = grid.toDevice(r);
+    const int n = grid.across();
+    const double pitch = (dashes.on + dashes.off) * grid.scale();  // device pixels from a dash to the next
+    const int on = qMax(n, int(std::floor(dashes.on * grid.scale() + 1e-9)));
+    const auto lit = [&](int k) {
+        // The last dash whose start, rounded, is not past |k|.
+        const int dash = int(std::ceil((k + 0.5) / pitch - 1e-9)) - 1;
+        return k - qRound(dash * pitch) < on;
     };
-    const int w = r.width(), h = r.height();
-    walk(r.topLeft(), QPoint(1, 0), w);
-    walk(r.topRight() + QPoint(0, 1), QPoint(0, 1), h - 1);
-    walk(r.bottomRight() - QPoint(1, 0), QPoint(-1, 0), w - 1);
-    walk(r.bottomLeft() - QPoint(0, 1), QPoint(0, -1), h - 2);
+    int k = 0;  // device pixels walked along the outline
+    // Each step fills one device pixel along the side, the line's breadth across.
+    auto walk = [&](QPoint from, QPoint step, int length) {
+        const QSize strip = step.x() ? QSize(1, n) : QSize(n, 1);
+        for (int i = 0; i < length; ++i, ++k, from += step)
+            if (lit(k))
+                grid.fillDevice(p, QRect(from, strip), color);
+    };
+    const int w = d.width() - n, h = d.height() - n;  // each side up to the next one's corner
+    walk(d.topLeft(), QPoint(1, 0), w);
+    walk(QPoint(d.right() + 1 - n, d.top()), QPoint(0, 1), h);
+    walk(QPoint(d.right(), d.bottom() + 1 - n), QPoint(-1, 0), w);
+    walk(QPoint(d.left(), d.bottom()), QPoint(0, -1), h);
 }
 
 }  // namespace
@@ -179,12 +196,20 @@ void TShape::paintEvent(QPaintEvent *)
     const QColor pen = m_pen.resolve();
     // A shape one pixel wide or high is a wire: its pen fills it.
     if (width() <= 1 || height() <= 1) {
-        p.fillRect(rect(), pen);
+        PixelGrid(p).fill(p, rect(), pen);
         return;
     }
     const QBrush brush = m_brush.isNone() ? QBrush(Qt::NoBrush) : QBrush(m_brush.resolve());
     if (m_shape == stRectangle) {
-        p.fillRect(rect().adjusted(1, 1, -1, -1), brush);
+        // Inside the outline as laid on the device pixels: nothing between.
+        const PixelGrid grid(p);
+        if (grid.snaps()) {
+            const int n = grid.across();
+            if (brush.style() != Qt::NoBrush)
+                grid.fillDevice(p, grid.toDevice(rect()).adjusted(n, n, -n, -n), brush.color());
+        } else {
+            p.fillRect(rect().adjusted(1, 1, -1, -1), brush);
+        }
         paintRectOutline(p, rect(), pen, dashesOf(m_penStyle));
         return;
     }

@@ -1,5 +1,7 @@
 #include "TVrCounter.h"
 
+#include "PixelGrid.h"
+
 #include <QPainter>
 
 namespace {
@@ -23,6 +25,52 @@ void paintDigit(QPainter &p, const QRect &cell, int digit, const QColor &on)
         if (kSegments[digit] & (1u << s))
             p.fillRect(segment[s].translated(cell.topLeft()), on);
 }
+
+// The same digits laid out on the device pixels, for a grid that is not a
+// whole number of device pixels per form pixel: the strokes all equally
+// broad (two form pixels, rounded), the gap at each end of the strip as
+// broad as a line, the digits spread evenly between, so that no stroke is
+// thinner than another nor than the captions' strokes, and their edges are
+// straight.
+class DeviceDigits
+{
+public:
+    DeviceDigits(const PixelGrid &grid, const QRect &strip, int count)
+        : m_grid(grid), m_strip(strip), m_count(count), m_gap(grid.across()),
+          m_stroke(qMax(2 * grid.across(), qRound(2 * grid.scale()))),
+          m_width(qRound((TVrCounter::DigitWidth - 2) * grid.scale())),
+          m_pitch(count > 1 ? double(strip.width() - 2 * m_gap - m_width) / (count - 1) : 0)
+    {}
+
+    void paint(QPainter &p, int index, int digit, const QColor &on) const
+    {
+        const int x0 = m_strip.left() + m_gap + qRound(index * m_pitch);
+        const int x1 = m_count > 1 ? x0 + m_width : m_strip.right() + 1 - m_gap;
+        const int top = m_strip.top(), bottom = m_strip.bottom() + 1, t = m_stroke, half = t / 2;
+        const int middle = top + (m_strip.height() - t) / 2;
+        const QRect segment[7] = {
+            QRect(QPoint(x0 + half, top), QPoint(x1 - half - 1, top + t - 1)),        // a
+            QRect(QPoint(x1 - t, top + half), QPoint(x1 - 1, middle + half - 1)),     // b
+            QRect(QPoint(x1 - t, middle + t), QPoint(x1 - 1, bottom - half - 1)),     // c
+            QRect(QPoint(x0 + half, bottom - t), QPoint(x1 - half - 1, bottom - 1)),  // d
+            QRect(QPoint(x0, middle + t), QPoint(x0 + t - 1, bottom - half - 1)),     // e
+            QRect(QPoint(x0, top + half), QPoint(x0 + t - 1, middle + half - 1)),     // f
+            QRect(QPoint(x0 + half, middle), QPoint(x1 - half - 1, middle + t - 1)),  // g
+        };
+        for (int s = 0; s < 7; ++s)
+            if (kSegments[digit] & (1u << s))
+                m_grid.fillDevice(p, segment[s], on);
+    }
+
+private:
+    const PixelGrid &m_grid;
+    QRect m_strip;  // device pixels
+    int m_count;
+    int m_gap;     // black at each end of the strip
+    int m_stroke;  // across every segment
+    int m_width;   // a digit, from its left stroke's left edge to its right one's right edge
+    double m_pitch;
+};
 
 }  // namespace
 
@@ -82,8 +130,17 @@ void TVrCounter::paintEvent(QPaintEvent *)
     const QWidget *under = m_transparent && parentWidget() ? parentWidget() : this;
     p.fillRect(rect(), under->palette().color(QPalette::Window));
     const QRect strip = stripRect();
-    p.fillRect(strip, Qt::black);
     const QString text = shownText();
+    const PixelGrid grid(p);
+    if (grid.snaps()) {
+        const QRect onDevice = grid.toDevice(strip);
+        grid.fillDevice(p, onDevice, Qt::black);
+        const DeviceDigits digits(grid, onDevice, int(text.size()));
+        for (int i = 0; i < text.size(); ++i)
+            digits.paint(p, i, text.at(i).digitValue(), clLime.resolve());
+        return;
+    }
+    p.fillRect(strip, Qt::black);
     for (int i = 0; i < text.size(); ++i) {
         const QRect cell(strip.left() + i * DigitWidth, strip.top(), DigitWidth, DigitHeight);
         paintDigit(p, cell, text.at(i).digitValue(), clLime.resolve());

@@ -49,9 +49,26 @@ void TVrStrEdit::setTextAlignment(TAlignment alignment) { setAlignment(toQtAlign
 // the text, drawn first by the line edit, stay inside it.
 void TVrStrEdit::paintEvent(QPaintEvent *event)
 {
+    fitFaceToGrid();
     QLineEdit::paintEvent(event);
     QPainter p(this);
     paintSunkenEdge(p, rect(), palette());
+}
+
+// The bitmap face's look holds on one device pixel per form pixel only: on
+// any other grid (a display scale or a zoom) the same outline drawn without
+// shades comes out with strokes one device pixel thin and stepped edges,
+// thinner and rougher than the captions beside it. There the digits are
+// drawn smooth, lime shading to black, as the captions are.
+void TVrStrEdit::fitFaceToGrid()
+{
+    const QFont::StyleStrategy wanted =
+        qFuzzyCompare(devicePixelRatioF(), 1.0) ? QFont::NoAntialias : QFont::PreferDefault;
+    if (font().styleStrategy() == wanted)
+        return;
+    QFont face = font();
+    face.setStyleStrategy(wanted);
+    setFont(face);
 }
 
 // Reached with Tab, a box keeps its text unselected, the cursor at its end:

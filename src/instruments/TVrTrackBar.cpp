@@ -1,5 +1,6 @@
 #include "TVrTrackBar.h"
 
+#include "PixelGrid.h"
 #include "TBevelPainter.h"
 
 #include <QMouseEvent>
@@ -123,6 +124,7 @@ QSize TVrTrackBar::sizeHint() const { return horizontal() ? QSize(150, 35) : QSi
 void TVrTrackBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const PixelGrid grid(p);
     p.fillRect(rect(), faceColor());
 
     // Ticks on both sides of the gutter, every Frequency from the minimum,
@@ -136,16 +138,18 @@ void TVrTrackBar::paintEvent(QPaintEvent *)
         const QPoint c = pointForPosition(value);
         for (int across : {before, after}) {
             if (horizontal())
-                p.fillRect(QRect(c.x(), across, 1, tickLength), tick);
+                grid.fill(p, QRect(c.x(), across, 1, tickLength), tick);
             else
-                p.fillRect(QRect(across, c.y(), tickLength, 1), tick);
+                grid.fill(p, QRect(across, c.y(), tickLength, 1), tick);
         }
     };
     for (int value = minValue(); value < maxValue(); value += m_frequency)
         drawTick(value);
     drawTick(maxValue());
 
-    p.fillRect(gutter.adjusted(1, 1, -1, -1), m_gutterColor.resolve());
+    // The gutter's colour under its whole edge, which then covers it: at any
+    // scale the edge's lines and the colour inside meet with nothing between.
+    p.fillRect(gutter, m_gutterColor.resolve());
     paintBevel(p, gutter, BevelCut::Lowered, palette());
 
     // The thumb: a raised button face.
@@ -156,9 +160,9 @@ void TVrTrackBar::paintEvent(QPaintEvent *)
                clBtnShadow.resolve(palette()));
     const QPoint c = thumb.center();
     if (horizontal())
-        p.fillRect(QRect(c.x(), thumb.top() + 4, 1, thumb.height() - 8), clBtnShadow.resolve(palette()));
+        grid.fill(p, QRect(c.x(), thumb.top() + 4, 1, thumb.height() - 8), clBtnShadow.resolve(palette()));
     else
-        p.fillRect(QRect(thumb.left() + 4, c.y(), thumb.width() - 8, 1), clBtnShadow.resolve(palette()));
+        grid.fill(p, QRect(thumb.left() + 4, c.y(), thumb.width() - 8, 1), clBtnShadow.resolve(palette()));
 }
 
 void TVrTrackBar::mousePressEvent(QMouseEvent *event)

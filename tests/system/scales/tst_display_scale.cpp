@@ -16,8 +16,15 @@
 //  - nothing is stray: each device pixel outside the text areas has the
 //    colour of one of the 1x pixels it covers, so an edge drawn at half its
 //    thickness or a block of another colour fails;
-//  - display boxes are black up to their border and their text is pure lime
-//    on black, with no shade between: the box stands for a bitmap font.
+//  - lines are even: every line one pixel wide in the 1x picture is the same
+//    number of device pixels across (as many whole ones as every form pixel
+//    holds) wherever it stands, a control's face or a rectangle's brush
+//    between lines being room, not a line; on a grid that is not whole,
+//    edges are allowed off their place in the two checks before by what the
+//    lines near a control's edge lose against the form pixels they stand on;
+//  - display boxes are black up to their border and their text is lime on
+//    black: at scale 1 with no shade between (the box stands for a bitmap
+//    font), at any other scale smooth, with shades of lime at its edges.
 //
 // Text areas (labels, framed texts, tab captions, the link, the buttons, the
 // dial and the round shapes, which are drawn smooth) are left out of the
