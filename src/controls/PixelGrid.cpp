@@ -32,15 +32,15 @@ PixelGrid::PixelGrid(const QPainter &p) : m_toDevice(p.deviceTransform())
 // clip rounds the control's edges so.
 int PixelGrid::Axis::place(int formEdge) const
 {
-    const int start = qRound(offset);
+    const int start = nearest(0);
     if (length > 0) {
         const bool nearStart = formEdge <= length - formEdge;
         if (nearStart && formEdge <= EdgeBand)
             return start + formEdge * line;
         if (!nearStart && length - formEdge <= EdgeBand)
-            return qRound(offset + length * scale) - (length - formEdge) * line;
+            return nearest(length) - (length - formEdge) * line;
     }
-    return qRound(offset + formEdge * scale);
+    return nearest(formEdge);
 }
 
 void PixelGrid::Axis::side(int from, int length, int &start, int &size) const
@@ -69,9 +69,8 @@ QRect PixelGrid::clipped(const QRect &r) const
 {
     if (!m_snaps)
         return m_toDevice.mapRect(r);
-    const auto edge = [](const Axis &a, int formEdge) { return qRound(a.offset + formEdge * a.scale); };
-    return QRect(QPoint(edge(m_x, r.left()), edge(m_y, r.top())),
-                 QPoint(edge(m_x, r.right() + 1) - 1, edge(m_y, r.bottom() + 1) - 1));
+    return QRect(QPoint(m_x.nearest(r.left()), m_y.nearest(r.top())),
+                 QPoint(m_x.nearest(r.right() + 1) - 1, m_y.nearest(r.bottom() + 1) - 1));
 }
 
 void PixelGrid::fill(QPainter &p, const QRect &r, const QColor &color) const

@@ -15,11 +15,12 @@ class QPainter;
 // form pixel holds (one from 125 % to 175 %, two at 200 % and 250 %),
 // wherever it stands: the window gives a control one form pixel wide (a
 // wire) that many device pixels at some places and one more at others, so
-// no line can be broader everywhere. Near a control's edges (its bevels, frames
-// and the lines just inside them) the form pixels are counted in such lines from the edge, so that nested edges lie one
-// against the other and the outer ones end where the window's clip ends the control; further in, an edge falls on the
-// device pixel nearest its place. At a whole scale (100 % on a plain screen) the grid is the form's own and nothing
-// moves.
+// no line can be broader everywhere. Near a control's edges (its bevels,
+// frames and the lines just inside them) the form pixels are counted in such
+// lines from the edge, so that nested edges lie one against the other and the
+// outer ones end where the window's clip ends the control; further in, an
+// edge falls on the device pixel nearest its place. At a whole scale (100 %
+// on a plain screen) the grid is the form's own and nothing moves.
 class PixelGrid
 {
 public:
@@ -55,6 +56,8 @@ private:
         int length;    // the control's length, in form pixels; 0: unknown
         int line;      // device pixels across a one-pixel line
         int place(int formEdge) const;
+        // The device pixel nearest |formEdge|, as the window's clip puts a child's edge.
+        int nearest(int formEdge) const { return qRound(offset + formEdge * scale); }
         void side(int from, int length, int &start, int &size) const;
     };
 
