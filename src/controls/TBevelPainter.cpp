@@ -44,6 +44,23 @@ void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QColor &lit, co
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
+QRect paintBevelRings(QPainter &p, const QRect &r, std::initializer_list<BevelRing> rings)
+{
+    const PixelGrid grid(p);
+    QRect area = r, onDevice = grid.toDevice(r);
+    for (const BevelRing &ring : rings) {
+        if (ring.cut == BevelCut::None)
+            continue;
+        if (grid.snaps())
+            paintDeviceBevel(p, grid, onDevice, ring.cut, ring.lit, ring.shadow);
+        else
+            paintBevel(p, area, ring.cut, ring.lit, ring.shadow);
+        area.adjust(1, 1, -1, -1);
+        onDevice = inside(grid, onDevice);
+    }
+    return area;
+}
+
 void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QPalette &palette)
 {
     paintBevel(p, r, cut, clBtnHighlight.resolve(palette), clBtnShadow.resolve(palette));
@@ -67,20 +84,8 @@ QRect paintDeviceBevelPair(QPainter &p, const PixelGrid &grid, const QRect &d, B
 
 QRect paintBevelPair(QPainter &p, const QRect &r, BevelCut outer, BevelCut inner, const QPalette &palette)
 {
-    const PixelGrid grid(p);
     const QColor lit = clBtnHighlight.resolve(palette), shadow = clBtnShadow.resolve(palette);
-    QRect area = r, onDevice = grid.toDevice(r);
-    for (BevelCut cut : {outer, inner}) {
-        if (cut == BevelCut::None)
-            continue;
-        if (grid.snaps())
-            paintDeviceBevel(p, grid, onDevice, cut, lit, shadow);
-        else
-            paintBevel(p, area, cut, lit, shadow);
-        area.adjust(1, 1, -1, -1);
-        onDevice = inside(grid, onDevice);
-    }
-    return area;
+    return paintBevelRings(p, r, {{outer, lit, shadow}, {inner, lit, shadow}});
 }
 
 void paintDeviceSunkenEdge(QPainter &p, const PixelGrid &grid, const QRect &d, const QPalette &palette)
@@ -91,13 +96,9 @@ void paintDeviceSunkenEdge(QPainter &p, const PixelGrid &grid, const QRect &d, c
 
 void paintSunkenEdge(QPainter &p, const QRect &r, const QPalette &palette)
 {
-    const PixelGrid grid(p);
-    if (grid.snaps()) {
-        paintDeviceSunkenEdge(p, grid, grid.toDevice(r), palette);
-        return;
-    }
-    paintBevel(p, r, BevelCut::Lowered, palette);
-    paintBevel(p, r.adjusted(1, 1, -1, -1), BevelCut::Lowered, clBtnFace.resolve(palette), clBlack.resolve());
+    paintBevelRings(p, r,
+                    {{BevelCut::Lowered, clBtnHighlight.resolve(palette), clBtnShadow.resolve(palette)},
+                     {BevelCut::Lowered, clBtnFace.resolve(palette), clBlack.resolve()}});
 }
 
 void paintDeviceFrame(QPainter &p, const PixelGrid &grid, const QRect &d, const QColor &color)

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QRect>
 
+#include <initializer_list>
+
 class PixelGrid;
 
 // Every edge here is one form pixel wide and, at any display scale or zoom,
@@ -20,6 +22,16 @@ enum class BevelCut { None, Lowered, Raised };
 void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QPalette &palette);
 // The same edge in other colours (a slider's thumb is lit against black).
 void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QColor &lit, const QColor &shadow);
+// Edges one inside the other from |r| inwards, each with its own colours (a
+// slider's thumb: lit against black, then face against shadow), laid out on
+// the device pixels from the outermost in so that none leaves a gap; an edge
+// cut None is left out. Returns the area inside them all.
+struct BevelRing
+{
+    BevelCut cut;
+    QColor lit, shadow;
+};
+QRect paintBevelRings(QPainter &p, const QRect &r, std::initializer_list<BevelRing> rings);
 // A panel's outer bevel with its inner one just inside it; returns the area
 // inside both.
 QRect paintBevelPair(QPainter &p, const QRect &r, BevelCut outer, BevelCut inner, const QPalette &palette);

@@ -75,12 +75,11 @@ Dashes dashesOf(TShape::TPenStyle style)
 // The one-pixel outline of a rectangle, inside it, as fills: it covers the
 // same device pixels at every display scale as a wire one pixel wide, never
 // half a pixel outside the shape (lost) nor one device pixel thin. Dashes
-// run on round the corners, clockwise from the top left. They are counted
-// in device pixels: every dash as long as the scale makes it, rounded down
-// once (a dot is as long as a line is broad), each starting where the scale
-// puts it along the outline, so that where a form pixel covers one device
-// pixel here and two there the dashes stay alike and on their places, the
-// gaps between them one device pixel longer here than there at most.
+// run on round the corners, clockwise from the top left, lit on the same
+// form pixels as at 100 %; each run of lit pixels along a side is filled
+// where the grid puts those pixels, as every other line of the page, so
+// that dots of two shapes side by side stay level and a dash that meets a
+// corner meets its line.
 void paintRectOutline(QPainter &p, const QRect &r, const QColor &color, Dashes dashes)
 {
     if (dashes.off == 0) {
@@ -88,28 +87,26 @@ void paintRectOutline(QPainter &p, const QRect &r, const QColor &color, Dashes d
         return;
     }
     const PixelGrid grid(p);
-    const QRect d = grid.toDevice(r);
-    const int n = grid.across();
-    const double pitch = (dashes.on + dashes.off) * grid.scale();  // device pixels from a dash to the next
-    const int on = qMax(n, int(std::floor(dashes.on * grid.scale() + 1e-9)));
-    const auto lit = [&](int k) {
-        // The last dash whose start, rounded, is not past |k|.
-        const int dash = int(std::ceil((k + 0.5) / pitch - 1e-9)) - 1;
-        return k - qRound(dash * pitch) < on;
-    };
-    int k = 0;  // device pixels walked along the outline
-    // Each step fills one device pixel along the side, the line's breadth across.
+    const int pitch = dashes.on + dashes.off;
+    int k = 0;  // form pixels walked along the outline
+    // Each side up to the next one's corner.
     auto walk = [&](QPoint from, QPoint step, int length) {
-        const QSize strip = step.x() ? QSize(1, n) : QSize(n, 1);
-        for (int i = 0; i < length; ++i, ++k, from += step)
-            if (lit(k))
-                grid.fillDevice(p, QRect(from, strip), color);
+        QRect run;
+        for (int i = 0; i < length; ++i, ++k, from += step) {
+            if (k % pitch < dashes.on) {
+                run |= QRect(from, QSize(1, 1));
+            } else if (!run.isNull()) {
+                grid.fill(p, run, color);
+                run = QRect();
+            }
+        }
+        if (!run.isNull())
+            grid.fill(p, run, color);
     };
-    const int w = d.width() - n, h = d.height() - n;  // each side up to the next one's corner
-    walk(d.topLeft(), QPoint(1, 0), w);
-    walk(QPoint(d.right() + 1 - n, d.top()), QPoint(0, 1), h);
-    walk(QPoint(d.right(), d.bottom() + 1 - n), QPoint(-1, 0), w);
-    walk(QPoint(d.left(), d.bottom()), QPoint(0, -1), h);
+    walk(r.topLeft(), QPoint(1, 0), r.width() - 1);
+    walk(r.topRight(), QPoint(0, 1), r.height() - 1);
+    walk(r.bottomRight(), QPoint(-1, 0), r.width() - 1);
+    walk(r.bottomLeft(), QPoint(0, -1), r.height() - 1);
 }
 
 }  // namespace

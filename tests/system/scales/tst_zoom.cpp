@@ -173,20 +173,14 @@ void TestZoom::everyStepEveryPage()
     QStringList where;
     const int faults = compareWithReference(window, worked, shot, reference, ratio,
                                             m_out.filePath(name + QStringLiteral("-faults.png")), where);
-    // Not yet even (README, "Not yet even"): at display scale 1.5 these pages
-    // still show, at 150 %, 250 % and 300 %, a device pixel of a button's or a
-    // page's face between lines that lie against each other in the form.
-    // Expected to fail, so that a page made even is seen (an unexpected pass
-    // fails) and every other page stays checked.
-    static const QList<QPair<int, QLatin1String>> kNotYetEven = {
-        {150, QLatin1String("montage-complet")}, {150, QLatin1String("polarisation")},
-        {250, QLatin1String("montage-complet")}, {250, QLatin1String("polarisation")},
-        {300, QLatin1String("comparateur")},     {300, QLatin1String("decodeur")},
-        {300, QLatin1String("montage-complet")}, {300, QLatin1String("polarisation")},
-        {300, QLatin1String("presentation")},
-    };
-    if (qFuzzyCompare(m_scale, 1.5) && kNotYetEven.contains({expected, QLatin1String(s.name)}))
-        QEXPECT_FAIL("", "a device pixel of a face between lines that touch in the form (README: Not yet even)", Abort);
+    // Not yet even (README, "Not yet even"): at display scale 1.5 and 300 %
+    // (4.5 device pixels a form pixel, a line 4) the wires crossing the two
+    // dotted frames of the complete converter touch a dot in the form; on the
+    // device one pixel of the panel shows between them. Expected to fail, so
+    // that the page made even is seen (an unexpected pass fails) and every
+    // other page stays checked.
+    if (qFuzzyCompare(m_scale, 1.5) && expected == 300 && qstrcmp(s.name, "montage-complet") == 0)
+        QEXPECT_FAIL("", "a pixel of the panel between a wire and a dot touching in the form (README)", Abort);
     QVERIFY2(faults == 0, qPrintable(QStringLiteral("%1 faulty pixels at %2 %, e.g.\n  %3")
                                          .arg(faults)
                                          .arg(expected)
