@@ -24,6 +24,11 @@ FORM = (796, 522)
 DIALOG = (352, 162)
 STEPS = (2 / 3, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0)
 SHADOW_BUTTON = (4 + 494 + 87, 27 + 176 + 15)
+# A point on a slider's track away from its thumb, page by page (form
+# pixels in the window): the reference voltage of the bridge, the
+# comparator's V+, the decoder's input, the converter's Vref.
+SLIDER_CLICKS = {1: (4 + 120 + 100, 27 + 66 + 19), 2: (4 + 92 + 130, 27 + 250 + 19),
+                 3: (4 + 170 + 22, 27 + 152 + 50), 4: (4 + 12 + 22, 27 + 150 + 50)}
 
 def managed_window(title_prefix):
     for wid in prop(root, "_NET_CLIENT_LIST", Xatom.WINDOW) or []:
@@ -253,7 +258,107 @@ def mouse_and_keys():
     check(code == 0, "Ctrl+Tab to \"Quitter\" ends the program with status 0", code)
 
 
-PARTS = (scale_two, every_zoom, remembered, full_screen, mouse_and_keys)
+def settled(window, width, height):
+    """The client's pixels on the X server once two grabs a little apart
+    agree (the program has drawn and flushed what the last key asked)."""
+    grab = lambda: window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF).data
+    before = grab()
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        time.sleep(0.25)
+        now = grab()
+        if now == before:
+            return now
+        before = now
+    return before
+
+
+MAGENTA = b"\xff\x00\xff"  # as the server stores 0xFF00FF: blue, green, red
+
+
+def cover_and_uncover(window, width, height):
+    """Maps a magenta window over the client and takes it away: the server
+    asks the program to draw the whole client again, and whatever it does
+    not draw stays magenta."""
+    at = window.translate_coords(root, 0, 0)
+    cover = root.create_window(-at.x, -at.y, width, height, 0, X.CopyFromParent, X.InputOutput, X.CopyFromParent,
+                               background_pixel=0xFF00FF, override_redirect=True)
+    cover.map()
+    d.sync()
+    time.sleep(0.2)
+    cover.destroy()
+    d.sync()
+
+
+def magenta_pixels(image):
+    return sum(1 for i in range(0, len(image), 4) if image[i:i + 3] == MAGENTA)
+
+
+def differences(first, second, width):
+    """How many pixels differ, and where the first few are."""
+    if first == second:
+        return 0, []
+    where = []
+    count = 0
+    for i in range(0, min(len(first), len(second)), 4):
+        if first[i:i + 3] != second[i:i + 3]:
+            count += 1
+            if len(where) < 5:
+                where.append((i // 4 % width, i // 4 // width))
+    return count, where
+
+
+def save_pair(shown, drawn, width, height, name):
+    """The two grabs side by side, a PPM picture in the working folder."""
+    folder = os.environ.get("VELTRANO_ZOOM_PICTURES", os.getcwd())
+    path = os.path.join(folder, name + ".ppm")
+    with open(path, "wb") as out:
+        out.write(b"P6 %d %d 255\n" % (2 * width, height))
+        for y in range(height):
+            for image in (shown, drawn):
+                row = image[y * width * 4:(y + 1) * width * 4]
+                out.write(bytes(b for i in range(0, len(row), 4) for b in (row[i + 2], row[i + 1], row[i])))
+    print(f"     the screen before and after: {path}", flush=True)
+
+
+def shown_as_painted():
+    """On the real X server, at 100 % and at zooms that are not whole
+    (125 % and 150 % at scale 1, 80 % and 100 % at scale 1.5: 1.2 to 1.5
+    device pixels per form pixel), every page shows after a page change and
+    a click on a slider's track what the program then draws when the whole
+    window is exposed: no stale or unflushed pixel, and nothing of the window
+    left out."""
+    for scale, zoom in ((1, 100), (1, 125), (1, 150), (1.5, 80), (1.5, 100)):
+        app, main = start(fresh(), "--zoom", str(zoom), scale=scale)
+        ratio = scale * zoom / 100
+        reaches_zoom(main, zoom / 100, f"scale {scale}: drawn at {zoom} %, {ratio} device pixels per form pixel",
+                     base=scale)
+        width, height = client_rect(main)[2:]
+        for page in range(5):  # every page but "Quitter"
+            if page:
+                key("ctrl+Tab")
+            if page in SLIDER_CLICKS:  # a click on the track: the thumb comes, the values follow
+                x, y = SLIDER_CLICKS[page]
+                xdotool("mousemove", "--window", main.id, round(x * ratio), round(y * ratio), "click", 1)
+            shown = settled(main, width, height)
+            cover_and_uncover(main, width, height)
+            # Under load the program may answer the exposure late: a grab
+            # that still holds magenta is taken again for a while.
+            deadline = time.monotonic() + 5
+            drawn = settled(main, width, height)
+            while magenta_pixels(drawn) and time.monotonic() < deadline:
+                drawn = settled(main, width, height)
+            count, where = differences(shown, drawn, width)
+            if not check(count == 0, f"scale {scale}, {zoom} %, page {page}: the screen showed what a whole repaint draws",
+                         f"{count} pixels differ, at {where}"):
+                save_pair(shown, drawn, width, height, f"shown-as-painted-{scale}-{zoom}-{page}")
+            magenta = magenta_pixels(drawn)
+            check(magenta == 0, f"scale {scale}, {zoom} %, page {page}: the whole client drawn again once exposed",
+                  f"{magenta} pixels left magenta")
+        stop(app)
+
+
+PARTS = (scale_two, every_zoom, remembered, full_screen, shown_as_painted, mouse_and_keys)
 for part in [p for p in PARTS if len(sys.argv) < 3 or p.__name__ in sys.argv[2:]]:
     print(f"-- {part.__doc__.splitlines()[0]}", flush=True)
     part()
