@@ -321,42 +321,53 @@ def save_pair(shown, drawn, width, height, name):
     print(f"     the screen before and after: {path}", flush=True)
 
 
+def redrawn_as_shown(window, what, name):
+    """The client as the screen shows it now, against the same client drawn
+    again after a whole exposure."""
+    width, height = client_rect(window)[2:]
+    shown = settled(window, width, height)
+    cover_and_uncover(window, width, height)
+    # Under load the program may answer the exposure late: a grab that still
+    # holds magenta is taken again for a while.
+    deadline = time.monotonic() + 5
+    drawn = settled(window, width, height)
+    while magenta_pixels(drawn) and time.monotonic() < deadline:
+        drawn = settled(window, width, height)
+    count, where = differences(shown, drawn, width)
+    if not check(count == 0, f"{what}: the screen showed what a whole repaint draws", f"{count} pixels differ, at {where}"):
+        save_pair(shown, drawn, width, height, name)
+    magenta = magenta_pixels(drawn)
+    check(magenta == 0, f"{what}: the whole client drawn again once exposed", f"{magenta} pixels left magenta")
+
+
 def shown_as_painted():
     """On the real X server, at 100 % and at zooms that are not whole
     (125 % and 150 % at scale 1, 80 % and 100 % at scale 1.5: 1.2 to 1.5
-    device pixels per form pixel), every page shows after a page change and
-    a click on a slider's track what the program then draws when the whole
-    window is exposed: no stale or unflushed pixel, and nothing of the window
-    left out."""
+    device pixels per form pixel), every page after a page change and a click
+    on a slider's track, and the bias dialog, show what the program then
+    draws when the whole window is exposed: no stale or unflushed pixel, and
+    nothing of the window left out."""
     for scale, zoom in ((1, 100), (1, 125), (1, 150), (1.5, 80), (1.5, 100)):
         app, main = start(fresh(), "--zoom", str(zoom), scale=scale)
         ratio = scale * zoom / 100
+        at = lambda p: (round(p[0] * ratio), round(p[1] * ratio))
         reaches_zoom(main, zoom / 100, f"scale {scale}: drawn at {zoom} %, {ratio} device pixels per form pixel",
                      base=scale)
-        width, height = client_rect(main)[2:]
         for page in range(5):  # every page but "Quitter"
             if page:
                 key("ctrl+Tab")
             if page in SLIDER_CLICKS:  # a click on the track: the thumb comes, the values follow
-                x, y = SLIDER_CLICKS[page]
-                xdotool("mousemove", "--window", main.id, round(x * ratio), round(y * ratio), "click", 1)
-            shown = settled(main, width, height)
-            cover_and_uncover(main, width, height)
-            # Under load the program may answer the exposure late: a grab
-            # that still holds magenta is taken again for a while.
-            deadline = time.monotonic() + 5
-            drawn = settled(main, width, height)
-            while magenta_pixels(drawn) and time.monotonic() < deadline:
-                drawn = settled(main, width, height)
-            count, where = differences(shown, drawn, width)
-            if not check(count == 0, f"scale {scale}, {zoom} %, page {page}: the screen showed what a whole repaint draws",
-                         f"{count} pixels differ, at {where}"):
-                save_pair(shown, drawn, width, height, f"shown-as-painted-{scale}-{zoom}-{page}")
-            magenta = magenta_pixels(drawn)
-            check(magenta == 0, f"scale {scale}, {zoom} %, page {page}: the whole client drawn again once exposed",
-                  f"{magenta} pixels left magenta")
+                xdotool("mousemove", "--window", main.id, *at(SLIDER_CLICKS[page]), "click", 1)
+            redrawn_as_shown(main, f"scale {scale}, {zoom} %, page {page}", f"shown-as-painted-{scale}-{zoom}-{page}")
+        key("ctrl+shift+Tab")  # back to the comparator page, whose button opens the dialog
+        key("ctrl+shift+Tab")
+        xdotool("mousemove", "--window", main.id, *at(SHADOW_BUTTON), "click", 1)
+        dialog = wait_for("the bias dialog", lambda: managed_window(DIALOG_TITLE[:20]), 10)
+        reaches(dialog, f"scale {scale}, {zoom} %: the dialog at its size (to the device pixel Qt rounds to)",
+                lambda rect: all(abs(side - form * ratio) < 1 for side, form in zip(rect[2:], DIALOG)))
+        redrawn_as_shown(dialog, f"scale {scale}, {zoom} %, the dialog", f"shown-as-painted-{scale}-{zoom}-dialog")
+        key("Escape")
         stop(app)
-
 
 PARTS = (scale_two, every_zoom, remembered, full_screen, shown_as_painted, mouse_and_keys)
 for part in [p for p in PARTS if len(sys.argv) < 3 or p.__name__ in sys.argv[2:]]:
