@@ -44,19 +44,30 @@ void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QColor &lit, co
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
-QRect paintBevelRings(QPainter &p, const QRect &r, std::initializer_list<BevelRing> rings)
+QRect paintDeviceBevelRings(QPainter &p, const PixelGrid &grid, const QRect &d, std::span<const BevelRing> rings)
 {
-    const PixelGrid grid(p);
-    QRect area = r, onDevice = grid.toDevice(r);
+    QRect onDevice = d;
     for (const BevelRing &ring : rings) {
         if (ring.cut == BevelCut::None)
             continue;
-        if (grid.snaps())
-            paintDeviceBevel(p, grid, onDevice, ring.cut, ring.lit, ring.shadow);
-        else
+        paintDeviceBevel(p, grid, onDevice, ring.cut, ring.lit, ring.shadow);
+        onDevice = inside(grid, onDevice);
+    }
+    return onDevice;
+}
+
+QRect paintBevelRings(QPainter &p, const QRect &r, std::span<const BevelRing> rings)
+{
+    const PixelGrid grid(p);
+    if (grid.snaps())
+        paintDeviceBevelRings(p, grid, grid.toDevice(r), rings);
+    QRect area = r;
+    for (const BevelRing &ring : rings) {
+        if (ring.cut == BevelCut::None)
+            continue;
+        if (!grid.snaps())
             paintBevel(p, area, ring.cut, ring.lit, ring.shadow);
         area.adjust(1, 1, -1, -1);
-        onDevice = inside(grid, onDevice);
     }
     return area;
 }
@@ -68,37 +79,16 @@ void paintBevel(QPainter &p, const QRect &r, BevelCut cut, const QPalette &palet
 
 int bevelPairWidth(BevelCut outer, BevelCut inner) { return (outer != BevelCut::None) + (inner != BevelCut::None); }
 
-QRect paintDeviceBevelPair(QPainter &p, const PixelGrid &grid, const QRect &d, BevelCut outer, BevelCut inner,
-                           const QPalette &palette)
+std::array<BevelRing, 2> bevelPair(BevelCut outer, BevelCut inner, const QPalette &palette)
 {
     const QColor lit = clBtnHighlight.resolve(palette), shadow = clBtnShadow.resolve(palette);
-    QRect onDevice = d;
-    for (BevelCut cut : {outer, inner}) {
-        if (cut == BevelCut::None)
-            continue;
-        paintDeviceBevel(p, grid, onDevice, cut, lit, shadow);
-        onDevice = inside(grid, onDevice);
-    }
-    return onDevice;
+    return {{{outer, lit, shadow}, {inner, lit, shadow}}};
 }
 
-QRect paintBevelPair(QPainter &p, const QRect &r, BevelCut outer, BevelCut inner, const QPalette &palette)
+std::array<BevelRing, 2> sunkenEdge(const QPalette &palette)
 {
-    const QColor lit = clBtnHighlight.resolve(palette), shadow = clBtnShadow.resolve(palette);
-    return paintBevelRings(p, r, {{outer, lit, shadow}, {inner, lit, shadow}});
-}
-
-void paintDeviceSunkenEdge(QPainter &p, const PixelGrid &grid, const QRect &d, const QPalette &palette)
-{
-    paintDeviceBevel(p, grid, d, BevelCut::Lowered, clBtnHighlight.resolve(palette), clBtnShadow.resolve(palette));
-    paintDeviceBevel(p, grid, inside(grid, d), BevelCut::Lowered, clBtnFace.resolve(palette), clBlack.resolve());
-}
-
-void paintSunkenEdge(QPainter &p, const QRect &r, const QPalette &palette)
-{
-    paintBevelRings(p, r,
-                    {{BevelCut::Lowered, clBtnHighlight.resolve(palette), clBtnShadow.resolve(palette)},
-                     {BevelCut::Lowered, clBtnFace.resolve(palette), clBlack.resolve()}});
+    return {{{BevelCut::Lowered, clBtnHighlight.resolve(palette), clBtnShadow.resolve(palette)},
+             {BevelCut::Lowered, clBtnFace.resolve(palette), clBlack.resolve()}}};
 }
 
 void paintDeviceFrame(QPainter &p, const PixelGrid &grid, const QRect &d, const QColor &color)

@@ -84,12 +84,9 @@ void TPanel::paintOnDevice(QPainter &p, const PixelGrid &grid)
     if (d != whole)
         p.fillRect(rect(), parentWidget() ? parentWidget()->palette().color(QPalette::Window) : faceColor());
     grid.fillDevice(p, d, faceColor());
-    if (m_border == bsSingle) {
-        paintDeviceSunkenEdge(p, grid, d, palette());
-        const int n = 2 * grid.across();
-        d.adjust(n, n, -n, -n);
-    }
-    paintDeviceBevelPair(p, grid, d, toBevelCut(m_outer), toBevelCut(m_inner), palette());
+    if (m_border == bsSingle)
+        d = paintDeviceBevelRings(p, grid, d, sunkenEdge(palette()));
+    paintDeviceBevelRings(p, grid, d, bevelPair(toBevelCut(m_outer), toBevelCut(m_inner), palette()));
 }
 
 void TPanel::paintEvent(QPaintEvent *)
@@ -103,11 +100,9 @@ void TPanel::paintEvent(QPaintEvent *)
     }
     QRect r = rect();
     p.fillRect(r, faceColor());
-    if (m_border == bsSingle) {
-        paintSunkenEdge(p, r, palette());
-        r.adjust(2, 2, -2, -2);
-    }
-    paintBevelPair(p, r, toBevelCut(m_outer), toBevelCut(m_inner), palette());
+    if (m_border == bsSingle)
+        r = paintBevelRings(p, r, sunkenEdge(palette()));
+    paintBevelRings(p, r, bevelPair(toBevelCut(m_outer), toBevelCut(m_inner), palette()));
     paintCaption(p);
 }
 

@@ -104,7 +104,7 @@ void TParamLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), faceColor());
-    paintBevelPair(p, rect(), toBevelCut(m_outer), toBevelCut(m_inner), palette());
+    paintBevelRings(p, rect(), bevelPair(toBevelCut(m_outer), toBevelCut(m_inner), palette()));
 
     const QRect area = textRect();
     p.setClipRect(area);

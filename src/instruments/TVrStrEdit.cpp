@@ -52,7 +52,7 @@ void TVrStrEdit::paintEvent(QPaintEvent *event)
     fitFaceToGrid();
     QLineEdit::paintEvent(event);
     QPainter p(this);
-    paintSunkenEdge(p, rect(), palette());
+    paintBevelRings(p, rect(), sunkenEdge(palette()));
 }
 
 // The bitmap face's look holds on one device pixel per form pixel only: on

@@ -155,9 +155,9 @@ void TVrTrackBar::paintEvent(QPaintEvent *)
     // The thumb: a raised button face.
     const QRect thumb = thumbRect();
     p.fillRect(thumb, clBtnFace.resolve(palette()));
-    paintBevelRings(p, thumb,
-                    {{BevelCut::Raised, clBtnHighlight.resolve(palette()), clBlack.resolve()},
-                     {BevelCut::Raised, clBtnFace.resolve(palette()), clBtnShadow.resolve(palette())}});
+    const BevelRing thumbEdges[] = {{BevelCut::Raised, clBtnHighlight.resolve(palette()), clBlack.resolve()},
+                                    {BevelCut::Raised, clBtnFace.resolve(palette()), clBtnShadow.resolve(palette())}};
+    paintBevelRings(p, thumb, thumbEdges);
     const QPoint c = thumb.center();
     if (horizontal())
         grid.fill(p, QRect(c.x(), thumb.top() + 4, 1, thumb.height() - 8), clBtnShadow.resolve(palette()));

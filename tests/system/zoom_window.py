@@ -279,15 +279,20 @@ MAGENTA = b"\xff\x00\xff"  # as the server stores 0xFF00FF: blue, green, red
 def cover_and_uncover(window, width, height):
     """Maps a magenta window over the client and takes it away: the server
     asks the program to draw the whole client again, and whatever it does
-    not draw stays magenta."""
+    not draw stays magenta. Returns how many of the client's pixels the
+    cover hid."""
     at = window.translate_coords(root, 0, 0)
     cover = root.create_window(-at.x, -at.y, width, height, 0, X.CopyFromParent, X.InputOutput, X.CopyFromParent,
                                background_pixel=0xFF00FF, override_redirect=True)
     cover.map()
     d.sync()
     time.sleep(0.2)
+    # Read from the screen: the client's own contents under a window above it
+    # are the server's to make up.
+    hidden = magenta_pixels(root.get_image(-at.x, -at.y, width, height, X.ZPixmap, 0xFFFFFFFF).data)
     cover.destroy()
     d.sync()
+    return hidden
 
 
 def magenta_pixels(image):
@@ -326,7 +331,11 @@ def redrawn_as_shown(window, what, name):
     again after a whole exposure."""
     width, height = client_rect(window)[2:]
     shown = settled(window, width, height)
-    cover_and_uncover(window, width, height)
+    hidden = cover_and_uncover(window, width, height)
+    # Unless the cover hid the whole client, a redraw could not be seen.
+    if not check(hidden == width * height, f"{what}: the magenta cover hid the whole client",
+                 f"{hidden} of {width * height} pixels"):
+        return
     # Under load the program may answer the exposure late: a grab that still
     # holds magenta is taken again for a while.
     deadline = time.monotonic() + 5
