@@ -20,10 +20,12 @@ WINDOWS_DLLS = {
     name.lower()
     for name in """
     advapi32.dll authz.dll bcrypt.dll comctl32.dll comdlg32.dll crypt32.dll
-    d2d1.dll d3d9.dll d3d11.dll d3d12.dll dwmapi.dll dwrite.dll dxgi.dll
-    gdi32.dll imm32.dll kernel32.dll mpr.dll msvcrt.dll netapi32.dll ntdll.dll
-    ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll
-    user32.dll userenv.dll uxtheme.dll version.dll winmm.dll winspool.drv
+    cfgmgr32.dll d2d1.dll d3d9.dll d3d11.dll d3d12.dll dnsapi.dll dwmapi.dll
+    dwrite.dll dxgi.dll gdi32.dll gdiplus.dll hid.dll imm32.dll iphlpapi.dll
+    kernel32.dll mpr.dll msvcrt.dll ncrypt.dll netapi32.dll ntdll.dll
+    ole32.dll oleaut32.dll opengl32.dll powrprof.dll propsys.dll rpcrt4.dll
+    secur32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll
+    userenv.dll usp10.dll uxtheme.dll version.dll winmm.dll winspool.drv
     ws2_32.dll wtsapi32.dll
     """.split()
 }
