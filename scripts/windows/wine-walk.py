@@ -17,7 +17,7 @@ import sys
 import time
 import zlib
 
-from Xlib import X, display
+from Xlib import X, Xatom, display
 
 WINE_RUN, PROGRAM, OUT_DIR, LINUX_DIR = sys.argv[1:5]
 PAGES = ["presentation", "pont-de-resistance", "comparateur", "decodeur", "montage-complet"]
@@ -46,9 +46,12 @@ def wait_for(condition, timeout=60.0):
 
 
 def windows_named(prefix):
-    """Viewable top-level windows whose name starts with |prefix|."""
+    """Viewable windows the window manager manages whose name starts with
+    |prefix| (openbox puts them inside frames of its own)."""
     found = []
-    for child in root.query_tree().children:
+    managed = root.get_full_property(d.intern_atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+    for wid in managed.value if managed else []:
+        child = d.create_resource_object("window", wid)
         try:
             name = child.get_wm_name()
             if name and name.startswith(prefix) and child.get_attributes().map_state == X.IsViewable:
