@@ -91,3 +91,16 @@ test-nox11: deps
 	cd $(NOX11_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS) -L unit
 	cd $(NOX11_BUILD) && ctest --output-on-failure --no-tests=error -R '^wayland$$'
 	cd $(NOX11_BUILD) && ctest --output-on-failure --no-tests=error -R '^x11_part$$'
+
+# Windows x86-64, cross-built here with Debian's mingw-w64 and a Qt built
+# once from Debian's qtbase source (cached under ~/.cache/veltrano-windows):
+# `make windows` gives build-windows/veltrano-*-windows-x86_64.zip and
+# -setup.exe; `make test-windows` checks them and the unit suites under Wine
+# (docs/windows.md).
+WINDOWS_BUILD ?= build-windows
+.PHONY: windows test-windows
+windows:
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" scripts/windows/build $(WINDOWS_BUILD)
+
+test-windows:
+	JOBS=$(JOBS) scripts/windows/test $(WINDOWS_BUILD)

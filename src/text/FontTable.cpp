@@ -4,27 +4,6 @@
 
 namespace FontTable {
 
-namespace {
-const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
-// Liberation Sans runs about 8% wider than the bitmap face at these sizes.
-constexpr int kMsSansSerifStretch = 92;
-}  // namespace
-
-void installSubstitutes()
-{
-    const QString sans = QStringLiteral("Liberation Sans");
-    QFont::insertSubstitution(kMsSansSerif, sans);
-    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-}
-
-void setFace(QFont &font, const QString &family)
-{
-    font.setFamilies({family});
-    font.setStretch(family == kMsSansSerif ? kMsSansSerifStretch : int(QFont::Unstretched));
-}
-
 void setStyle(QFont &font, const QString &words)
 {
     font.setBold(words.contains(QLatin1String("bold"), Qt::CaseInsensitive));
@@ -44,7 +23,7 @@ QString styleWords(const QFont &font)
     return words.join(QLatin1Char(' '));
 }
 
-QFont defaultFont() { return formFont(kMsSansSerif, -11); }
+QFont defaultFont() { return formFont(QStringLiteral("MS Sans Serif"), -11); }
 
 }  // namespace FontTable
 

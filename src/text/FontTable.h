@@ -7,7 +7,8 @@
 // fonts; at start-up each is mapped onto an installed font with the same
 // metrics where one exists ("Arial" onto Liberation Sans); "MS Sans Serif",
 // a narrow bitmap face, is drawn with Liberation Sans slightly condensed, so
-// captions keep fitting the boxes the forms give.
+// captions keep fitting the boxes the forms give. On Windows the faces are
+// Windows' own, "MS Sans Serif" drawn by its outline twin (FacesWindows.cpp).
 namespace FontTable {
 
 void installSubstitutes();

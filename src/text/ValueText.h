@@ -16,7 +16,8 @@ void setDecimalSeparator(QChar separator);
 void readRegionalSettings();
 // The locale the user's environment names for numbers: LC_ALL, else
 // LC_NUMERIC, else LANG ("C" when none is set), and whether the system has
-// its data.
+// its data; on Windows, the region of the system's settings ("fr_FR"),
+// always there.
 QByteArray requestedNumericLocale();
 bool requestedNumericLocaleInstalled();
 // Whether the system has the data of |locale| ("fr_FR.UTF-8"), as the

@@ -9,7 +9,9 @@
 #include <QAccessible>
 #include <QFileDialog>
 #include <QPushButton>
+#ifdef VELTRANO_QT_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <private/qguiapplication_p.h>
@@ -144,6 +146,7 @@ private:
                 title = xml.readElementText();
         if (!svgRoot || xml.hasError())
             return {};
+#ifdef VELTRANO_QT_SVG
         QSvgRenderer svg(path);
         if (!svg.isValid())
             return {};
@@ -152,6 +155,9 @@ private:
         QPainter painter(&image);
         svg.render(&painter);
         return image;
+#else
+        return {};
+#endif
     }
 
 private slots:
@@ -269,6 +275,10 @@ private slots:
         const QString path = folder.filePath(file);
         QVERIFY(graph->save(path));
 
+#ifndef VELTRANO_QT_SVG
+        if (file.endsWith(QLatin1String(".svg")))
+            QSKIP("this Qt has no Qt SVG to draw the saved SVG with (the Windows build)");
+#endif
         QString title;
         const QImage image = pictureOf(path, title);
         QVERIFY2(!image.isNull(), "the saved picture does not open");

@@ -381,6 +381,10 @@ private slots:
     // helper mode and prints what it speaks and what it writes.
     void startsInTheUsersLanguage_data()
     {
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the language and the separator follow the system's settings, which no variable of a "
+              "child's environment changes: speaksTheRunsLanguage checks this run's");
+#endif
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("tab");        // the bridge page's tab title
         QTest::addColumn<QString>("separator");  // in the bridge page's V1 after 7 V, 3 kΩ

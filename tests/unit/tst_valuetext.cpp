@@ -18,6 +18,23 @@ class TestValueText : public QObject
     Q_OBJECT
 
 private slots:
+    // The run's regional settings, as its ctest entry gives them (the
+    // variables on Linux, the region Wine takes from them on Windows): the
+    // converter page writes its volts with the run's separator. First, before
+    // the tests below set regional settings of their own.
+    void startsWithTheRunsSeparator()
+    {
+        const QString expected = qEnvironmentVariable("VELTRANO_EXPECTED_SEPARATOR");
+        QVERIFY2(expected.size() == 1,
+                 "VELTRANO_EXPECTED_SEPARATOR names the separator of this run's region: run it through ctest");
+        QCOMPARE(ValueText::decimalSeparator(), expected.at(0));
+        TFicheCAN form;
+        form.show();
+        form.PageControl1->setActivePageIndex(4);
+        TestKit::dragSlider(form.VrTrackU, 45);
+        QCOMPARE(form.VU->text(), QStringLiteral("4") + expected + QStringLiteral("5 V"));
+    }
+
     void cleanup()
     {
         QLocale::setDefault(QLocale::c());
@@ -171,6 +188,10 @@ private slots:
     // in helper mode.
     void startsWithTheUsersSeparator_data()
     {
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the separator is the region of the system's settings, which no variable of a child's "
+              "environment changes: startsWithTheRunsSeparator checks this run's region");
+#endif
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<bool>("installed");
@@ -229,7 +250,7 @@ private slots:
         }
     }
 
-    // Helper mode of the test above: sets the sliders of the bridge and the
+    // Helper mode of startsWithTheUsersSeparator: sets the sliders of the bridge and the
     // converter pages and prints what their boxes and the ammeter show.
     void showPageTexts()
     {
