@@ -11,6 +11,7 @@
 // steps are not cut down to fit; fitting the screen is checked under a real
 // window manager.
 
+#include "CommandLine.h"
 #include "GraphWindow.h"
 #include "LessonView.h"
 #include "ScaleCompare.h"
@@ -97,7 +98,7 @@ void TestZoom::commandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, zoom);
-    QCOMPARE(LessonView::zoomOnCommandLine(arguments), zoom);
+    QCOMPARE(CommandLine(arguments).zoom(), zoom);
 }
 
 // Ctrl+0, then Ctrl+Plus or Ctrl+Minus until the step is shown or the keys
