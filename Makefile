@@ -10,18 +10,29 @@ ZOOM_DIR = $(if $(filter-out 100,$(ZOOM)),/zoom-$(ZOOM))
 SCREENSHOTS = docs/screenshots$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)$(ZOOM_DIR)
 SCREENSHOTS_EN = docs/screenshots/en$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)$(ZOOM_DIR)
 
-.PHONY: deps configure build run test package screenshots translations clean
+.PHONY: deps deps-run configure configure-run build run test package screenshots translations clean
+
+# What running the program needs (a compiler, CMake, Qt), and on top of it
+# what the tests, benchmarks and package need: scripts/install-deps names both.
+deps-run:
+	./scripts/install-deps run
 
 deps:
-	./scripts/install-deps
+	./scripts/install-deps run test
+
+# `make run` builds the program alone, without its tests, so that it needs
+# none of the test packages; every other target builds the tests as well.
+configure-run: deps-run
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure-run
+	cmake --build $(BUILD) -j $(JOBS) --target veltrano
 	$(BUILD)/src/app/veltrano
 
 test: build

@@ -10,6 +10,14 @@ when a control is added, renamed or given another class; moving a control or
 changing its settings recompiles fields_FORM.cpp alone. Each file is written
 only when its text changes, so that its users are not rebuilt for nothing.
 
+Kept beside uic, which it runs through rather than replaces: uic alone puts
+the controls and their whole building (geometry, settings) in one ui_FORM.h,
+and the 33 files that include the forms' headers (handlers, suites,
+benchmarks) would all compile again at every move of a control. A pointer
+to Ui::NAME kept in the form (Qt's usual way) hides the building but also
+the controls, which the handlers and suites reach by name; QUiLoader would
+find them at run time, by string, with Qt UiTools loaded at every start.
+
 Usage: form-fields.py FORM.ui OUTDIR
 """
 import pathlib

@@ -18,6 +18,70 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Affiche cette aide et s&apos;arrête.</source>
+        <translation>Displays this help and exits.</translation>
+    </message>
+    <message>
+        <source>Affiche la version et s&apos;arrête.</source>
+        <translation>Displays the version and exits.</translation>
+    </message>
+    <message>
+        <source>Démarre la leçon à ce zoom, de %1 à %2 %, au lieu du dernier choisi.</source>
+        <extracomment>%1 and %2 are the smallest and largest zoom steps, in percent</extracomment>
+        <translation>Starts the lesson at this zoom, from %1 to %2 %, instead of the one last chosen.</translation>
+    </message>
+    <message>
+        <source>pourcentage</source>
+        <extracomment>the value of --zoom, as shown in the help: &quot;--zoom &lt;percent&gt;&quot;</extracomment>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>Essayez « veltrano --help ».</source>
+        <translation>Try &apos;veltrano --help&apos;.</translation>
+    </message>
+    <message>
+        <source>veltrano : option inconnue « %1 »</source>
+        <extracomment>%1 is the option as typed, &quot;--bogus&quot;</extracomment>
+        <translation>veltrano: unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>veltrano : argument inattendu « %1 »</source>
+        <extracomment>%1 is the argument as typed</extracomment>
+        <translation>veltrano: unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>veltrano : --zoom attend un pourcentage entier de %1 à %2</source>
+        <extracomment>%1 and %2 are the smallest and largest zoom steps</extracomment>
+        <translation>veltrano: --zoom expects a whole percentage from %1 to %2</translation>
+    </message>
+    <message>
+        <source>veltrano : --zoom attend un pourcentage entier de %1 à %2, pas « %3 »</source>
+        <extracomment>%1 and %2 are the smallest and largest zoom steps, %3 the value typed</extracomment>
+        <translation>veltrano: --zoom expects a whole percentage from %1 to %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Utilisation : veltrano [options]</source>
+        <translation>Usage: veltrano [options]</translation>
+    </message>
+    <message>
+        <source>Le convertisseur analogique-numérique Flash, page par page.</source>
+        <translation>The flash analog-to-digital converter, page by page.</translation>
+    </message>
+    <message>
+        <source>Options :</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Veltrano %1
+Logiciel libre sous licence GPL-3.0 ou ultérieure.</source>
+        <extracomment>%1 is the version number, &quot;1.0&quot;</extracomment>
+        <translation>Veltrano %1
+Free software under the GPL-3.0-or-later licence.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 n&apos;est pas défini</source>

@@ -50,27 +50,6 @@ const QList<int> &LessonView::steps()
     return percents;
 }
 
-int LessonView::zoomOnCommandLine(const QStringList &arguments)
-{
-    const QString option = QStringLiteral("--zoom");
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString value;
-        if (arguments[i] == option && i + 1 < arguments.size())
-            value = arguments[i + 1];
-        else if (arguments[i].startsWith(option + QLatin1Char('=')))
-            value = arguments[i].mid(option.size() + 1);
-        else
-            continue;
-        if (value.endsWith(QLatin1Char('%')))
-            value.chop(1);
-        bool ok = false;
-        const int percent = value.trimmed().toInt(&ok);
-        if (ok && percent > 0)
-            return percent;
-    }
-    return 0;
-}
-
 int LessonView::rememberedZoom()
 {
     bool ok = false;

@@ -21,9 +21,6 @@ class LessonView : public QObject
 public:
     // The zoom steps, in percent.
     static const QList<int> &steps();
-    // The zoom asked for by "--zoom N" or "--zoom=N" (N in percent, a step
-    // or not, a trailing % allowed), else 0. Other arguments are left alone.
-    static int zoomOnCommandLine(const QStringList &arguments);
     // The zoom the user last chose, from the user's settings, else 100.
     static int rememberedZoom();
 

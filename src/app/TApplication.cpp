@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ClassicLook.h"
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "IconPixels.h"
 #include "Language.h"
@@ -71,7 +72,7 @@ void TApplication::showMainForm()
         return;
     auto *view = main->findChild<LessonView *>();
     if (!view) {
-        const int asked = LessonView::zoomOnCommandLine(arguments());
+        const int asked = CommandLine(arguments()).zoom();
         view = new LessonView(main, asked ? asked : LessonView::rememberedZoom());
     }
     view->showCentred();

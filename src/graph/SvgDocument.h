@@ -14,9 +14,12 @@ class SvgEngine;
 // paths, polygons, text (as text, in its family, size, weight and slant)
 // and pictures (as embedded PNG), each in the pen, brush, opacity and
 // transformation it was painted with. Gradients are painted by Qt as
-// pictures; clipping is not written. The graph writes its saved SVG with it
-// instead of Qt SVG's generator, so that the program does not load Qt SVG's
-// library at start-up for a picture only some students ever save.
+// pictures; clipping is not written.
+//
+// Kept instead of Qt SVG's generator (QSvgGenerator) for the Windows version:
+// it is cross-built from Debian's own Qt sources, and Debian serves qtbase's
+// source here but not Qt SVG's, so Qt SVG cannot be built for it. With this
+// device both versions write the same SVG from qtbase alone.
 class SvgDocument : public QPaintDevice
 {
 public:

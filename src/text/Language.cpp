@@ -8,6 +8,12 @@ namespace Language {
 
 namespace {
 
+// The catalogues built into the program (qt_add_translations), one per
+// language other than French: veltrano_en.qm, ... A language is added by its
+// catalogue alone: the walk below finds whatever is built in.
+const QString kCatalogues = QStringLiteral(":/veltrano/i18n");
+const QString kCatalogueName = QStringLiteral("veltrano");
+
 QTranslator &catalogue()
 {
     static QTranslator translator;
@@ -17,21 +23,39 @@ QTranslator &catalogue()
 QString g_current = QStringLiteral("fr");
 bool g_loaded = false;
 
+// The user's languages walked in their order against the catalogues built
+// in, Qt's translator trying each name and its shorter forms (en_GB, en).
+// French, the language the texts are written in, has no catalogue: met
+// first, it wins as a catalogue would. "C", "POSIX" and the languages the
+// program lacks say nothing. Returns the language found, "fr" when none.
+QString loadFirst(const QStringList &uiLanguages, QTranslator &translator)
+{
+    for (const QString &name : uiLanguages) {
+        const QLocale locale(name);
+        if (locale.language() == QLocale::French)
+            return QStringLiteral("fr");
+        if (locale.language() == QLocale::C)
+            continue;
+        if (translator.load(QLocale(name), kCatalogueName, QStringLiteral("_"), kCatalogues))
+            return QLocale(translator.language()).name().section(QLatin1Char('_'), 0, 0);
+    }
+    return QStringLiteral("fr");
+}
+
+// One catalogue put into |app|; Qt's own texts (its dialogs' buttons) would
+// be a second translator installed the same way, beside the program's.
+void installCatalogue(QCoreApplication &app, QTranslator &translator)
+{
+    if (!translator.isEmpty())
+        app.installTranslator(&translator);
+}
+
 }  // namespace
 
 QString chosen(const QStringList &uiLanguages)
 {
-    for (const QString &name : uiLanguages) {
-        switch (QLocale(name).language()) {
-        case QLocale::English:
-            return QStringLiteral("en");
-        case QLocale::French:
-            return QStringLiteral("fr");
-        default:
-            break;  // "C", "POSIX" and the languages we lack say nothing
-        }
-    }
-    return QStringLiteral("fr");
+    QTranslator scratch;
+    return loadFirst(uiLanguages, scratch);
 }
 
 QString chosen() { return chosen(QLocale::system().uiLanguages()); }
@@ -41,18 +65,13 @@ void load()
     if (g_loaded)
         return;
     g_loaded = true;
-    const QString language = chosen();
-    if (language == QLatin1String("fr"))
-        return;  // the texts are written in French
-    if (catalogue().load(QStringLiteral(":/veltrano/i18n/veltrano_") + language))
-        g_current = language;
+    g_current = loadFirst(QLocale::system().uiLanguages(), catalogue());
 }
 
 void install(QCoreApplication &app)
 {
     load();
-    if (!catalogue().isEmpty())
-        app.installTranslator(&catalogue());
+    installCatalogue(app, catalogue());
 }
 
 void remove(QCoreApplication &app) { app.removeTranslator(&catalogue()); }

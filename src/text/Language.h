@@ -14,8 +14,9 @@ class QCoreApplication;
 // whatever the language (see ValueText).
 namespace Language {
 
-// "en" or "fr" for a list of interface languages, most wanted first
-// ("de-DE", "en-GB", "C").
+// The language ("en", "fr") of the first of a list of interface languages,
+// most wanted first ("de-DE", "en-GB", "C"), that the program speaks: French
+// or a language whose catalogue is built in; French when none is.
 QString chosen(const QStringList &uiLanguages);
 // The language of the user's own interface languages.
 QString chosen();
@@ -24,7 +25,8 @@ QString chosen();
 // before the application object exists (the no-display message is written
 // before the display is opened) and more than once.
 void load();
-// Puts the loaded catalogue into |app|, so that every form reads it.
+// Puts the loaded catalogue into |app|, so that every form reads it (the
+// place for any further catalogue of the same language, Qt's own included).
 void install(QCoreApplication &app);
 // Takes the catalogue out of |app| again: the forms created afterwards are
 // French (tests that set two languages side by side).

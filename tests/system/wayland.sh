@@ -42,9 +42,20 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 [ -n "$up" ] || { cat "$RUNTIME/app.log"; fail "no main window titled Veltrano reached weston"; }
-# Still there a second later: it runs, it has not crashed on a Wayland-only path.
-sleep 1
+# Still there once it has answered the compositor again after its first
+# frame (a configure acknowledged, or a frame committed): it runs, it has not
+# crashed on a Wayland-only path such as its activation.
+first=$(wc -l <"$LOG")
+answered=""
+for _ in $(seq 200); do
+  kill -0 $APP 2>/dev/null || break
+  if tail -n +$((first + 1)) "$LOG" | grep -q -e 'xdg_surface@[0-9]*\.ack_configure(' -e 'wl_surface@[0-9]*\.commit()'; then
+    answered=yes; break
+  fi
+  sleep 0.05
+done
 kill -0 $APP 2>/dev/null || { cat "$RUNTIME/app.log"; fail "the program ended by itself on Wayland"; }
+[ -n "$answered" ] || { tail -n 30 "$LOG"; fail "the program never answered weston after its first frame"; }
 ids=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$LOG" | sed 's/.*set_app_id("\(.*\)")/\1/' | sort -u)
 echo "app id(s) seen by weston: ${ids:-none}"
 [ "$ids" = "$ENTRY" ] || fail "the app id is not the menu entry's name $ENTRY"

@@ -185,7 +185,7 @@ def remembered():
     app, main = start(config)
     reaches_zoom(main, 1.5, "the next start is at 150 %")
     stop(app)
-    app, main = start(config, "--zoom", "125", "--unknown-option")
+    app, main = start(config, "--zoom", "125")
     reaches_zoom(main, 1.25, "--zoom 125 starts at 125 %")
     stop(app)
 
@@ -286,10 +286,13 @@ def cover_and_uncover(window, width, height):
                                background_pixel=0xFF00FF, override_redirect=True)
     cover.map()
     d.sync()
-    time.sleep(0.2)
     # Read from the screen: the client's own contents under a window above it
-    # are the server's to make up.
-    hidden = magenta_pixels(root.get_image(-at.x, -at.y, width, height, X.ZPixmap, 0xFFFFFFFF).data)
+    # are the server's to make up. The cover is up once it hides the whole
+    # client; a server that never shows it fails the caller's check.
+    hidden = 0
+    deadline = time.monotonic() + 5
+    while hidden < width * height and time.monotonic() < deadline:
+        hidden = magenta_pixels(root.get_image(-at.x, -at.y, width, height, X.ZPixmap, 0xFFFFFFFF).data)
     cover.destroy()
     d.sync()
     return hidden

@@ -299,7 +299,39 @@ private slots:
             QVERIFY(black > img.width() / 4 && black < img.width() * 3 / 4);
     }
 
-    void screenshot() { TestKit::saveScreenshot(form, QStringLiteral("presentation")); }
+    // The README's picture of this page (docs/screenshots/presentation.png,
+    // made by `make screenshots`) is what the program shows: a change to the
+    // page that leaves the picture stale fails here, the page as shown
+    // written beside the test for review.
+    void screenshot()
+    {
+        TestKit::saveScreenshot(form, QStringLiteral("presentation"));
+        const QString reference = QStringLiteral(VELTRANO_SCREENSHOTS_DIR "/presentation.png");
+        const QImage pictured = QImage(reference).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!pictured.isNull(), qPrintable(reference + QStringLiteral(" is missing")));
+        // The picture is taken with no control holding the keyboard focus:
+        // the page tab's dotted focus frame is not part of the page.
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), pictured.size());
+        int differ = 0;
+        QPoint first;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != pictured.pixel(x, y) && differ++ == 0)
+                    first = QPoint(x, y);
+        const QString saved = QCoreApplication::applicationDirPath() + QStringLiteral("/presentation-shown.png");
+        if (differ)
+            shown.save(saved);
+        QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels differ from %2, the first at (%3, %4); the page "
+                                                        "as shown: %5 (make screenshots makes the picture again)")
+                                             .arg(differ)
+                                             .arg(reference)
+                                             .arg(first.x())
+                                             .arg(first.y())
+                                             .arg(saved)));
+    }
 };
 
 VELTRANO_TEST_MAIN(TestPresentation)

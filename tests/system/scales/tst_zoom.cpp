@@ -11,6 +11,7 @@
 // steps are not cut down to fit; fitting the screen is checked under a real
 // window manager.
 
+#include "CommandLine.h"
 #include "GraphWindow.h"
 #include "LessonView.h"
 #include "ScaleCompare.h"
@@ -97,7 +98,7 @@ void TestZoom::commandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, zoom);
-    QCOMPARE(LessonView::zoomOnCommandLine(arguments), zoom);
+    QCOMPARE(CommandLine(arguments).zoom(), zoom);
 }
 
 // Ctrl+0, then Ctrl+Plus or Ctrl+Minus until the step is shown or the keys
@@ -173,14 +174,15 @@ void TestZoom::everyStepEveryPage()
     QStringList where;
     const int faults = compareWithReference(window, worked, shot, reference, ratio,
                                             m_out.filePath(name + QStringLiteral("-faults.png")), where);
-    // Not yet even (README, "Not yet even"): at display scale 1.5 and 300 %
+    // Not yet even (docs/classroom-screen.md, "Not yet even"): at display scale 1.5 and 300 %
     // (4.5 device pixels a form pixel, a line 4) the wires crossing the two
     // dotted frames of the complete converter touch a dot in the form; on the
     // device one pixel of the panel shows between them. Expected to fail, so
     // that the page made even is seen (an unexpected pass fails) and every
     // other page stays checked.
     if (qFuzzyCompare(m_scale, 1.5) && expected == 300 && qstrcmp(s.name, "montage-complet") == 0)
-        QEXPECT_FAIL("", "a pixel of the panel between a wire and a dot touching in the form (README)", Abort);
+        QEXPECT_FAIL(
+            "", "a pixel of the panel between a wire and a dot touching in the form (docs/classroom-screen.md)", Abort);
     QVERIFY2(faults == 0, qPrintable(QStringLiteral("%1 faulty pixels at %2 %, e.g.\n  %3")
                                          .arg(faults)
                                          .arg(expected)
