@@ -267,7 +267,12 @@ public:
         hints[WidthStep] = hints[HeightStep] = 1;
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
                             uint32_t(hints.size()), hints.data());
-        if (hints[Flags] & (UserSize | ProgramSize) && hints[Width] > 0 && hints[Height] > 0) {
+        // A window full screen or maximised has the size the window manager
+        // gave it: asked for the size in the hints, it would drop out of
+        // full screen.
+        const QWidget *widget = QWidget::find(WId(window));
+        const bool sizedByManager = widget && (widget->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
+        if (!sizedByManager && hints[Flags] & (UserSize | ProgramSize) && hints[Width] > 0 && hints[Height] > 0) {
             const uint32_t size[] = {hints[Width], hints[Height]};
             xcb_configure_window(c, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
         }
@@ -290,25 +295,26 @@ void X11Frame::keepOnePixelSizeSteps()
 
 void X11Frame::withOnePixelSizeSteps(const std::function<void()> &change)
 {
-    // One hold for changes made within another: the X server is let go
-    // once, at the end of the outermost.
+    // Set once, at the end of the outermost of changes made within others.
     static int depth = 0;
     xcb_connection_t *c = connection();
     if (!c || depth > 0) {
         change();
         return;
     }
-    // Held, the X server carries out no other client's request: the window
-    // manager reads the hints Qt wrote only once they are set right.
+    // The X server is not held meanwhile: a program stopped here (in a
+    // debugger, swapped out) would stop every other program on the display
+    // with it. The window manager may read Qt's steps first and cut the
+    // window to them; the size asked again below, now in steps of one
+    // device pixel, is then given in full, and the program hears of the
+    // cut and of the size given back as two resizes, never a cut left.
     ++depth;
-    xcb_grab_server(c);
     change();
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         const QWindow *handle = widget->windowHandle();
         if (handle && handle->handle())
             OnePixelSteps::stepByOnePixel(static_cast<xcb_window_t>(widget->winId()));
     }
-    xcb_ungrab_server(c);
     xcb_flush(c);
     --depth;
 }
