@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 #include <array>
@@ -255,7 +256,9 @@ public:
         return false;
     }
 
-    static void stepByOnePixel(xcb_window_t window)
+    // |asked|: the size the program last asked for the window, in device
+    // pixels, if known; else the one in the hints.
+    static void stepByOnePixel(xcb_window_t window, QSize asked = QSize())
     {
         xcb_connection_t *c = connection();
         if (!c)
@@ -272,8 +275,10 @@ public:
         // full screen.
         const QWidget *widget = QWidget::find(WId(window));
         const bool sizedByManager = widget && (widget->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
-        if (!sizedByManager && hints[Flags] & (UserSize | ProgramSize) && hints[Width] > 0 && hints[Height] > 0) {
-            const uint32_t size[] = {hints[Width], hints[Height]};
+        if (!asked.isValid() && hints[Flags] & (UserSize | ProgramSize))
+            asked = QSize(int(hints[Width]), int(hints[Height]));
+        if (!sizedByManager && asked.width() > 0 && asked.height() > 0) {
+            const uint32_t size[] = {uint32_t(asked.width()), uint32_t(asked.height())};
             xcb_configure_window(c, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
         }
         xcb_flush(c);
@@ -312,8 +317,11 @@ void X11Frame::withOnePixelSizeSteps(const std::function<void()> &change)
     change();
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         const QWindow *handle = widget->windowHandle();
+        // The size Qt asked for, which a window manager that read Qt's
+        // steps first cut short.
         if (handle && handle->handle())
-            OnePixelSteps::stepByOnePixel(static_cast<xcb_window_t>(widget->winId()));
+            OnePixelSteps::stepByOnePixel(static_cast<xcb_window_t>(widget->winId()),
+                                          handle->handle()->geometry().size());
     }
     xcb_flush(c);
     --depth;
