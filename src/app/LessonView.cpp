@@ -211,7 +211,10 @@ QSize LessonView::room(const QScreen *screen) const
     const double ratio = screen->devicePixelRatio();
     if (m_fullScreen)
         return devicePixels(screen->geometry().size(), ratio);
-    const QMargins frame = frameInDevicePixels(m_window);
+    // Just back from full screen the window manager still reports no frame.
+    QMargins frame = frameInDevicePixels(m_window);
+    if (frame.isNull())
+        frame = m_windowedFrame;
     const QSize area = devicePixels(screen->availableGeometry().size(), ratio);
     // On the first start, a margin round the window: the desktop shows
     // round it, and the user sees a window that can still be moved.
