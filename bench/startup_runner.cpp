@@ -27,7 +27,9 @@ bool runOnce(const char *program, Sample &sample)
     if (child < 0)
         return false;
     if (child == 0) {
-        execl(program, program, static_cast<char *>(nullptr));
+        // At 100 %, the floor's size: with no zoom saved the program would
+        // pick the largest that fits the screen and paint more pixels.
+        execl(program, program, "--zoom=100", static_cast<char *>(nullptr));
         _exit(127);
     }
     int status = 0;

@@ -4,7 +4,8 @@
 # -displayfd raced when several started at once), points DISPLAY at it,
 # stops it on exit, and waits until it answers. With XVFB_WM (openbox, icewm) a real
 # window manager runs on it too, started with its stock settings and waited
-# for until it has taken the screen.
+# for until it has taken the screen. XVFB_SCREEN gives the screen's size
+# (1280x1024 unless told).
 for tool in Xvfb xdotool xprop ${XVFB_WM:-}; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
 done
@@ -27,7 +28,7 @@ trap 'kill $WM $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$XDG_CONFIG_HO
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 for _ in $(seq 20); do
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x1024}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB=$!
   export DISPLAY=":$n"
   answered=""

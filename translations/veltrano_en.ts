@@ -220,6 +220,33 @@ Free software under the GPL-3.0-or-later licence.</translation>
     </message>
 </context>
 <context>
+    <name>LessonView</name>
+    <message>
+        <source>Zoom non enregistré</source>
+        <translation>Zoom not saved</translation>
+    </message>
+    <message>
+        <source>Le zoom choisi n&apos;a pas pu être enregistré dans %1. Il reste en vigueur jusqu&apos;à la fermeture du programme.</source>
+        <translation>The zoom chosen could not be saved in %1. It holds until the program is closed.</translation>
+    </message>
+    <message>
+        <source>Zoom avant</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom arrière</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Taille normale (100 %)</source>
+        <translation>Normal size (100 %)</translation>
+    </message>
+    <message>
+        <source>Plein écran</source>
+        <translation>Full screen</translation>
+    </message>
+</context>
+<context>
     <name>PageComparateur</name>
     <message>
         <source>&lt;B&gt;&lt;U&gt;Objectif:&lt;/U&gt;&lt;/B&gt;&lt;BR&gt;

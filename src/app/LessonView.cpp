@@ -1,16 +1,19 @@
 #include "LessonView.h"
 
 #include "ScreenZoom.h"
+#include "UserSettings.h"
 #include "WindowPlacement.h"
 #include "X11Frame.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +29,9 @@ const QString kZoomKey = QStringLiteral("zoom");
 // pixel per form pixel, the page as drawn at scale 1.
 double factorOf(int percent) { return percent == 67 ? 2.0 / 3.0 : percent / 100.0; }
 
+// Of the work area's width and height, on each side.
+constexpr double kFirstStartMargin = 0.025;
+
 int nearestStep(int percent)
 {
     int best = 100;
@@ -34,8 +40,6 @@ int nearestStep(int percent)
             best = step;
     return best;
 }
-
-QSettings userSettings() { return QSettings(QStringLiteral("veltrano"), QStringLiteral("veltrano")); }
 
 QSize devicePixels(const QSize &size, double ratio)
 {
@@ -53,13 +57,13 @@ const QList<int> &LessonView::steps()
 int LessonView::rememberedZoom()
 {
     bool ok = false;
-    const int percent = userSettings().value(kZoomKey).toInt(&ok);
-    return ok && percent > 0 ? percent : 100;
+    const int percent = UserSettings::instance().value(kZoomKey).toInt(&ok);
+    return ok && percent > 0 ? percent : 0;
 }
 
 LessonView::LessonView(QWidget *window, int zoomPercent)
     : QObject(window), m_window(window), m_formSize(window->size()), m_normalSize(window->size()),
-      m_asked(nearestStep(zoomPercent))
+      m_asked(zoomPercent > 0 ? nearestStep(zoomPercent) : steps().last()), m_firstStart(zoomPercent <= 0)
 {
     QLayout *client = window->layout();
     m_lesson = client && client->count() > 0 ? client->itemAt(0)->widget() : nullptr;
@@ -81,6 +85,23 @@ LessonView::LessonView(QWidget *window, int zoomPercent)
     bind(window, QKeySequence(Qt::Key_F11), &LessonView::toggleFullScreen);
     m_escape = bind(window, QKeySequence(Qt::Key_Escape), &LessonView::toggleFullScreen);
     m_escape->setEnabled(false);
+    connect(&UserSettings::instance(), &UserSettings::cannotSave, this, &LessonView::tellNotSaved);
+}
+
+// Said once, in a box that neither waits for an answer nor takes the keys
+// from the lesson: the zoom still holds until the program ends.
+void LessonView::tellNotSaved(const QString &fileName)
+{
+    auto *notice = new QMessageBox(QMessageBox::Information, tr("Zoom non enregistré"),
+                                   tr("Le zoom choisi n'a pas pu être enregistré dans %1. Il reste en "
+                                      "vigueur jusqu'à la fermeture du programme.")
+                                       .arg(fileName),
+                                   QMessageBox::Ok, m_window);
+    notice->setObjectName(QStringLiteral("zoomNotSaved"));
+    notice->setWindowModality(Qt::NonModal);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setAttribute(Qt::WA_ShowWithoutActivating);
+    notice->show();
 }
 
 void LessonView::showCentred()
@@ -117,6 +138,7 @@ void LessonView::toggleFullScreen()
     if (m_window->isFullScreen()) {
         m_window->showNormal();
     } else {
+        rememberWindowedPlace();
         X11Frame::allowFullScreen(m_window, true);
         m_window->showFullScreen();
     }
@@ -134,7 +156,8 @@ void LessonView::ask(int percent)
         return;
     }
     m_asked = percent;
-    userSettings().setValue(kZoomKey, percent);
+    m_firstStart = false;
+    UserSettings::instance().setValue(kZoomKey, percent);
     show(percent);
 }
 
@@ -167,8 +190,17 @@ QSize LessonView::room(const QScreen *screen) const
     const double ratio = screen->devicePixelRatio();
     if (m_fullScreen)
         return devicePixels(screen->geometry().size(), ratio);
-    const QMargins frame = frameInDevicePixels(m_window);
-    return devicePixels(screen->availableGeometry().size(), ratio).shrunkBy(frame);
+    // Just back from full screen the window manager still reports no frame.
+    QMargins frame = frameInDevicePixels(m_window);
+    if (frame.isNull())
+        frame = m_windowedFrame;
+    const QSize area = devicePixels(screen->availableGeometry().size(), ratio);
+    // On the first start, a margin round the window: the desktop shows
+    // round it, and the user sees a window that can still be moved.
+    const QMargins margin = m_firstStart
+                                ? QMargins(area.width(), area.height(), area.width(), area.height()) * kFirstStartMargin
+                                : QMargins();
+    return area.shrunkBy(frame).shrunkBy(margin);
 }
 
 bool LessonView::fits(int percent, const QScreen *screen, const QSize &space) const
@@ -224,8 +256,25 @@ void LessonView::zoomAndPlace(int percent)
             keepInWorkArea(w);
 }
 
+// Where the window stands out of full screen, in device pixels (which the
+// zoom leaves alone), and the frame round it: in full screen the window
+// manager draws none and says so, and the way back must not place the
+// window as if it had none.
+void LessonView::rememberWindowedPlace()
+{
+    const QScreen *screen = screenOf(m_window);
+    if (!screen || !m_window->isVisible() || m_window->isFullScreen() || m_window->isMaximized())
+        return;
+    m_windowedPlace = QHighDpi::toNativePixels(m_window->geometry(), screen);
+    const QMargins frame = frameInDevicePixels(m_window);
+    if (!frame.isNull())
+        m_windowedFrame = frame;
+}
+
 void LessonView::enterFullScreen()
 {
+    if (m_windowedPlace.isNull())  // full screen asked by the window manager, not by F11
+        rememberWindowedPlace();
     m_fullScreen = true;
     m_escape->setEnabled(true);
     if (m_lesson) {  // the pages at their size, in the middle of the screen
@@ -247,7 +296,48 @@ void LessonView::leaveFullScreen()
     }
     X11Frame::withOnePixelSizeSteps([this] { m_window->resize(m_normalSize); });
     fit();
-    keepInWorkArea(m_window);
+    placeAsBefore();
+}
+
+// Back where it stood before full screen, its frame (as it was then) inside
+// the work area: the window's own place and frame still are the full
+// screen's until the window manager has put its frame back.
+void LessonView::placeAsBefore()
+{
+    const QScreen *screen = screenOf(m_window);
+    if (!screen || m_windowedPlace.isNull()) {
+        keepInWorkArea(m_window);
+        return;
+    }
+    const QMargins frame = m_windowedFrame.isNull() ? frameInDevicePixels(m_window) : m_windowedFrame;
+    QRect next(m_windowedPlace.topLeft(),
+               devicePixels(m_window->size(), ScreenZoom::desktopRatio(screen) * factorOf(m_shown)));
+    const QRect area = QHighDpi::toNativePixels(screen->availableGeometry(), screen);
+    next = keptInside(next.marginsAdded(frame), area).marginsRemoved(frame);
+    const QPoint topLeft = QHighDpi::fromNativePixels(next.topLeft(), screen);
+    X11Frame::withOnePixelSizeSteps([this, topLeft] { m_window->setGeometry(QRect(topLeft, m_window->size())); });
+    m_windowedPlace = QRect();
+}
+
+// In full screen, a screen that changed its size (a projector plugged in)
+// is covered again, the lesson at the largest step that fits it.
+void LessonView::screenResized()
+{
+    const QScreen *screen = screenOf(m_window);
+    if (!screen)
+        return;
+    // A zoom changes the screen's size in form pixels too: only a change of
+    // its device pixels is a new screen size.
+    const QSize device = QHighDpi::toNativePixels(screen->geometry(), screen).size();
+    const bool resized = device != m_screenSize;
+    m_screenSize = device;
+    if (!resized || !m_fullScreen || m_applying)
+        return;
+    fit();
+    // Asked of the native window: a widget's own geometry asked in full
+    // screen takes it out of full screen.
+    if (QWindow *window = m_window->windowHandle())
+        window->setGeometry(screen->geometry());
 }
 
 void LessonView::watchScreen()
@@ -268,8 +358,11 @@ void LessonView::screenChanged()
         if (m_watched)
             disconnect(m_watched, nullptr, this, nullptr);
         m_watched = screen;
-        if (screen)
+        if (screen) {
             connect(screen, &QScreen::availableGeometryChanged, this, &LessonView::workAreaChanged);
+            connect(screen, &QScreen::geometryChanged, this, &LessonView::screenResized);
+            m_screenSize = QHighDpi::toNativePixels(screen->geometry(), screen).size();
+        }
         workAreaChanged();
     }
 }
@@ -304,9 +397,41 @@ bool LessonView::cutToSizeSteps(const QResizeEvent &resize) const
            && shortBy != QSize(0, 0);
 }
 
+// The zoom and full screen reached with the mouse too: a right click on the
+// page's background, which none of its controls takes for a menu of its own.
+void LessonView::showZoomMenu(const QPoint &at)
+{
+    QMenu menu(m_window);
+    menu.setObjectName(QStringLiteral("zoomMenu"));
+    const qsizetype i = steps().indexOf(m_shown);
+    const auto entry = [&](const QString &text, const QKeySequence &keys, void (LessonView::*action)()) {
+        QAction *item = menu.addAction(text, this, action);
+        item->setShortcut(keys);
+        return item;
+    };
+    entry(menuTexts()[0], QKeySequence(Qt::CTRL | Qt::Key_Plus), &LessonView::zoomIn)
+        ->setEnabled(i + 1 < steps().size());
+    entry(menuTexts()[1], QKeySequence(Qt::CTRL | Qt::Key_Minus), &LessonView::zoomOut)->setEnabled(i > 0);
+    entry(menuTexts()[2], QKeySequence(Qt::CTRL | Qt::Key_0), &LessonView::zoomReset);
+    menu.addSeparator();
+    QAction *full = entry(menuTexts()[3], QKeySequence(Qt::Key_F11), &LessonView::toggleFullScreen);
+    full->setCheckable(true);
+    full->setChecked(m_fullScreen);
+    menu.exec(at);
+}
+
+QStringList LessonView::menuTexts()
+{
+    return {tr("Zoom avant"), tr("Zoom arrière"), tr("Taille normale (100 %)"), tr("Plein écran")};
+}
+
 bool LessonView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
+        if (event->type() == QEvent::ContextMenu) {
+            showZoomMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
         if (event->type() == QEvent::WindowStateChange) {
             const bool full = m_window->windowState() & Qt::WindowFullScreen;
             if (full && !m_fullScreen)

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 namespace {
 
@@ -53,8 +55,12 @@ void redraw(QWidget *widget)
     }
     if (widget->windowState() & Qt::WindowFullScreen) {
         // The window manager gives it the screen: once it has, the screen in
-        // form pixels is the window's new size; until then, its answer will be.
-        if (window->screen() && window->geometry() == window->screen()->geometry())
+        // form pixels is the window's new size; until then, its answer will
+        // be. Compared in device pixels: in form pixels the two are rounded
+        // each its own way (1280 / 1.5), and a widget left at its old form
+        // size would later ask the window manager for it at the new zoom,
+        // larger than the screen.
+        if (window->screen() && window->handle()->geometry() == window->screen()->handle()->geometry())
             widget->setGeometry(window->geometry());
     } else if (widget->windowState() & Qt::WindowMaximized) {
         widget->setGeometry(window->geometry());

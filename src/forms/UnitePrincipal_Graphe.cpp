@@ -3,6 +3,7 @@
 #include "CaptionFit.h"
 #include "GraphWindow.h"
 #include "TBitBtn.h"
+#include "ToolWindowPlacement.h"
 
 #include <QShortcut>
 
@@ -46,7 +47,8 @@ void TFicheCAN::toggleGraphe()
             m_graphe->pointsReset();
         });
     }
-    m_graphe->pointsReset();  // drawn again from what the page recorded while it was closed
+    m_graphe->pointsReset();          // drawn again from what the page recorded while it was closed
+    placeToolWindow(m_graphe, this);  // beside the page, off the sliders it is drawn with
     m_graphe->show();
     m_graphe->raise();
     m_graphe->activateWindow();

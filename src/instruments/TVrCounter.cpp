@@ -4,73 +4,80 @@
 
 #include <QPainter>
 
+#include <array>
+
 namespace {
 
 // Segments a..g of each digit, as bits 0..6.
 constexpr unsigned char kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
 
-// Two-pixel strokes in a 9 x 13 cell, a one-pixel gap on either side.
-void paintDigit(QPainter &p, const QRect &cell, int digit, const QColor &on)
+// Black round each digit in its cell, across and along, in form pixels, and
+// the strokes' breadth: read from the back of a classroom, the digits are
+// as tall as the control allows, their strokes as broad as the captions'
+// bold ones, lime on black.
+constexpr int kMarginX = 2;
+constexpr int kMarginY = 2;
+constexpr int kStroke = 3;
+
+// The seven segments of a digit whose outer edges are |x0| and |x1|
+// across, |top| and |bottom| along (the right and bottom ones excluded),
+// strokes |t| broad; neighbouring segments meet at the corners.
+std::array<QRect, 7> segmentsOf(int x0, int x1, int top, int bottom, int t)
 {
-    static const QRect segment[7] = {
-        QRect(2, 0, 5, 2),   // a: top
-        QRect(6, 1, 2, 5),   // b: upper right
-        QRect(6, 7, 2, 5),   // c: lower right
-        QRect(2, 11, 5, 2),  // d: bottom
-        QRect(1, 7, 2, 5),   // e: lower left
-        QRect(1, 1, 2, 5),   // f: upper left
-        QRect(2, 5, 5, 2),   // g: middle
+    const int half = t / 2;
+    const int middle = top + (bottom - top - t) / 2;
+    return {
+        QRect(QPoint(x0 + half, top), QPoint(x1 - half - 1, top + t - 1)),        // a: top
+        QRect(QPoint(x1 - t, top + half), QPoint(x1 - 1, middle + half - 1)),     // b: upper right
+        QRect(QPoint(x1 - t, middle + t), QPoint(x1 - 1, bottom - half - 1)),     // c: lower right
+        QRect(QPoint(x0 + half, bottom - t), QPoint(x1 - half - 1, bottom - 1)),  // d: bottom
+        QRect(QPoint(x0, middle + t), QPoint(x0 + t - 1, bottom - half - 1)),     // e: lower left
+        QRect(QPoint(x0, top + half), QPoint(x0 + t - 1, middle + half - 1)),     // f: upper left
+        QRect(QPoint(x0 + half, middle), QPoint(x1 - half - 1, middle + t - 1)),  // g: middle
     };
-    for (int s = 0; s < 7; ++s)
-        if (kSegments[digit] & (1u << s))
-            p.fillRect(segment[s].translated(cell.topLeft()), on);
+}
+
+// Where the digits stand in a strip, in form or device pixels: each digit
+// |width| broad, the margin at each end |marginX|, the digits spread evenly
+// between (in form pixels, one to a cell).
+class DigitLayout
+{
+public:
+    DigitLayout(const QRect &strip, int count, int marginX, int marginY, int width, int stroke)
+        : m_strip(strip), m_count(count), m_marginX(marginX), m_marginY(marginY), m_width(width), m_stroke(stroke),
+          m_pitch(count > 1 ? double(strip.width() - 2 * marginX - width) / (count - 1) : 0)
+    {}
+
+    std::array<QRect, 7> segments(int index) const
+    {
+        const int x0 = m_strip.left() + m_marginX + qRound(index * m_pitch);
+        const int x1 = m_count > 1 ? x0 + m_width : m_strip.right() + 1 - m_marginX;
+        return segmentsOf(x0, x1, m_strip.top() + m_marginY, m_strip.bottom() + 1 - m_marginY, m_stroke);
+    }
+
+private:
+    QRect m_strip;
+    int m_count, m_marginX, m_marginY, m_width, m_stroke;
+    double m_pitch;
+};
+
+DigitLayout inFormPixels(const QRect &strip, int count)
+{
+    return DigitLayout(strip, count, kMarginX, kMarginY, TVrCounter::DigitWidth - 2 * kMarginX, kStroke);
 }
 
 // The same digits laid out on the device pixels, for a grid that is not a
 // whole number of device pixels per form pixel: the strokes all equally
-// broad (two form pixels, rounded), the gap at each end of the strip as
-// broad as a line, the digits spread evenly between, so that no stroke is
-// thinner than another nor than the captions' strokes, and their edges are
-// straight.
-class DeviceDigits
+// broad (rounded, never thinner than a line), the margins rounded the same
+// way, the digits spread evenly, so that no stroke is thinner than another
+// and their edges are straight.
+DigitLayout onDevice(const PixelGrid &grid, const QRect &strip, int count)
 {
-public:
-    DeviceDigits(const PixelGrid &grid, const QRect &strip, int count)
-        : m_grid(grid), m_strip(strip), m_count(count), m_gap(grid.across()),
-          m_stroke(qMax(2 * grid.across(), qRound(2 * grid.scale()))),
-          m_width(qRound((TVrCounter::DigitWidth - 2) * grid.scale())),
-          m_pitch(count > 1 ? double(strip.width() - 2 * m_gap - m_width) / (count - 1) : 0)
-    {}
-
-    void paint(QPainter &p, int index, int digit, const QColor &on) const
-    {
-        const int x0 = m_strip.left() + m_gap + qRound(index * m_pitch);
-        const int x1 = m_count > 1 ? x0 + m_width : m_strip.right() + 1 - m_gap;
-        const int top = m_strip.top(), bottom = m_strip.bottom() + 1, t = m_stroke, half = t / 2;
-        const int middle = top + (m_strip.height() - t) / 2;
-        const QRect segment[7] = {
-            QRect(QPoint(x0 + half, top), QPoint(x1 - half - 1, top + t - 1)),        // a
-            QRect(QPoint(x1 - t, top + half), QPoint(x1 - 1, middle + half - 1)),     // b
-            QRect(QPoint(x1 - t, middle + t), QPoint(x1 - 1, bottom - half - 1)),     // c
-            QRect(QPoint(x0 + half, bottom - t), QPoint(x1 - half - 1, bottom - 1)),  // d
-            QRect(QPoint(x0, middle + t), QPoint(x0 + t - 1, bottom - half - 1)),     // e
-            QRect(QPoint(x0, top + half), QPoint(x0 + t - 1, middle + half - 1)),     // f
-            QRect(QPoint(x0 + half, middle), QPoint(x1 - half - 1, middle + t - 1)),  // g
-        };
-        for (int s = 0; s < 7; ++s)
-            if (kSegments[digit] & (1u << s))
-                m_grid.fillDevice(p, segment[s], on);
-    }
-
-private:
-    const PixelGrid &m_grid;
-    QRect m_strip;  // device pixels
-    int m_count;
-    int m_gap;     // black at each end of the strip
-    int m_stroke;  // across every segment
-    int m_width;   // a digit, from its left stroke's left edge to its right one's right edge
-    double m_pitch;
-};
+    const auto scaled = [&grid](int formPixels) { return qMax(grid.across(), qRound(formPixels * grid.scale())); };
+    return DigitLayout(strip, count, scaled(kMarginX), scaled(kMarginY),
+                       qRound((TVrCounter::DigitWidth - 2 * kMarginX) * grid.scale()),
+                       qMax(kStroke * grid.across(), qRound(kStroke * grid.scale())));
+}
 
 }  // namespace
 
@@ -132,17 +139,21 @@ void TVrCounter::paintEvent(QPaintEvent *)
     const QRect strip = stripRect();
     const QString text = shownText();
     const PixelGrid grid(p);
+    const QColor on = clLime.resolve();
     if (grid.snaps()) {
-        const QRect onDevice = grid.toDevice(strip);
-        grid.fillDevice(p, onDevice, Qt::black);
-        const DeviceDigits digits(grid, onDevice, int(text.size()));
+        const QRect device = grid.toDevice(strip);
+        grid.fillDevice(p, device, Qt::black);
+        const DigitLayout digits = onDevice(grid, device, int(text.size()));
         for (int i = 0; i < text.size(); ++i)
-            digits.paint(p, i, text.at(i).digitValue(), clLime.resolve());
+            for (int s = 0; s < 7; ++s)
+                if (kSegments[text.at(i).digitValue()] & (1u << s))
+                    grid.fillDevice(p, digits.segments(i)[std::size_t(s)], on);
         return;
     }
     p.fillRect(strip, Qt::black);
-    for (int i = 0; i < text.size(); ++i) {
-        const QRect cell(strip.left() + i * DigitWidth, strip.top(), DigitWidth, DigitHeight);
-        paintDigit(p, cell, text.at(i).digitValue(), clLime.resolve());
-    }
+    const DigitLayout digits = inFormPixels(strip, int(text.size()));
+    for (int i = 0; i < text.size(); ++i)
+        for (int s = 0; s < 7; ++s)
+            if (kSegments[text.at(i).digitValue()] & (1u << s))
+                p.fillRect(digits.segments(i)[std::size_t(s)], on);
 }

@@ -2,8 +2,11 @@
 
 #include "TControl.h"
 
-// A strip of lime seven-segment digits on black, 9 x 13 pixels each, showing
-// Value as a decimal number with leading zeros, centred in the control.
+// A strip of lime seven-segment digits on black, showing Value as a decimal
+// number with leading zeros, centred in the control. Each digit's cell is
+// 17 x 23 pixels, its digit 13 x 19 with strokes 3 broad: the three digits
+// of the pages' counters fill their 55 x 25 place, to be read from the back
+// of a classroom.
 class TVrCounter : public TControl
 {
     Q_OBJECT
@@ -12,8 +15,8 @@ class TVrCounter : public TControl
     Q_PROPERTY(bool Transparent READ transparent WRITE setTransparent)
 
 public:
-    static constexpr int DigitWidth = 9;
-    static constexpr int DigitHeight = 13;
+    static constexpr int DigitWidth = 17;
+    static constexpr int DigitHeight = 23;
 
     explicit TVrCounter(QWidget *parent = nullptr);
 

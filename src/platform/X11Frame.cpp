@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 #include <array>
@@ -255,7 +256,9 @@ public:
         return false;
     }
 
-    static void stepByOnePixel(xcb_window_t window)
+    // |asked|: the size the program last asked for the window, in device
+    // pixels, if known; else the one in the hints.
+    static void stepByOnePixel(xcb_window_t window, QSize asked = QSize())
     {
         xcb_connection_t *c = connection();
         if (!c)
@@ -267,8 +270,15 @@ public:
         hints[WidthStep] = hints[HeightStep] = 1;
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
                             uint32_t(hints.size()), hints.data());
-        if (hints[Flags] & (UserSize | ProgramSize) && hints[Width] > 0 && hints[Height] > 0) {
-            const uint32_t size[] = {hints[Width], hints[Height]};
+        // A window full screen or maximised has the size the window manager
+        // gave it: asked for the size in the hints, it would drop out of
+        // full screen.
+        const QWidget *widget = QWidget::find(WId(window));
+        const bool sizedByManager = widget && (widget->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
+        if (!asked.isValid() && hints[Flags] & (UserSize | ProgramSize))
+            asked = QSize(int(hints[Width]), int(hints[Height]));
+        if (!sizedByManager && asked.width() > 0 && asked.height() > 0) {
+            const uint32_t size[] = {uint32_t(asked.width()), uint32_t(asked.height())};
             xcb_configure_window(c, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
         }
         xcb_flush(c);
@@ -290,25 +300,29 @@ void X11Frame::keepOnePixelSizeSteps()
 
 void X11Frame::withOnePixelSizeSteps(const std::function<void()> &change)
 {
-    // One hold for changes made within another: the X server is let go
-    // once, at the end of the outermost.
+    // Set once, at the end of the outermost of changes made within others.
     static int depth = 0;
     xcb_connection_t *c = connection();
     if (!c || depth > 0) {
         change();
         return;
     }
-    // Held, the X server carries out no other client's request: the window
-    // manager reads the hints Qt wrote only once they are set right.
+    // The X server is not held meanwhile: a program stopped here (in a
+    // debugger, swapped out) would stop every other program on the display
+    // with it. The window manager may read Qt's steps first and cut the
+    // window to them; the size asked again below, now in steps of one
+    // device pixel, is then given in full, and the program hears of the
+    // cut and of the size given back as two resizes, never a cut left.
     ++depth;
-    xcb_grab_server(c);
     change();
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         const QWindow *handle = widget->windowHandle();
+        // The size Qt asked for, which a window manager that read Qt's
+        // steps first cut short.
         if (handle && handle->handle())
-            OnePixelSteps::stepByOnePixel(static_cast<xcb_window_t>(widget->winId()));
+            OnePixelSteps::stepByOnePixel(static_cast<xcb_window_t>(widget->winId()),
+                                          handle->handle()->geometry().size());
     }
-    xcb_ungrab_server(c);
     xcb_flush(c);
     --depth;
 }

@@ -35,10 +35,11 @@ void allowFullScreen(QWidget *window, bool allowed);
 // cuts the window a form pixel short. Call once, after the display is open.
 void keepOnePixelSizeSteps();
 
-// Runs |change| (a window shown, a zoom applied) and sets the size steps of
-// every window of the program back to one device pixel before the window
-// manager reads what Qt wrote: it would cut a window it maps or resizes
-// meanwhile to Qt's steps. The X server is held for that while.
+// Runs |change| (a window shown, a zoom applied), then sets the size steps
+// of every window of the program back to one device pixel and asks again
+// for the size Qt asked for: a window the window manager mapped or resized
+// meanwhile by Qt's steps gets its exact size back. The X server is never
+// held: other programs go on while this one waits or is stopped.
 void withOnePixelSizeSteps(const std::function<void()> &change);
 
 // The frame (left, top, right, bottom) the window manager has said it draws
