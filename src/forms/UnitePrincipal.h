@@ -95,6 +95,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void showFirstValuesInUsersNumbers();
     void openToReaders();
     void connectPresentation();
     void connectResistance();

@@ -105,7 +105,7 @@ PAGES = {
         label | tension à mesurer | tension à mesurer |
         slider | U, curseur | 0 | tension à mesurer
         label | U: | U: |
-        spin button | U, valeur | 0.0 V | U:
+        spin button | U, valeur | 0,0 V | U:
         label | Vréf, sommet du pont | Vréf |
         label | Vréf | Vréf |
         spin button | Vréf, valeur | 10 V | Vréf

@@ -131,9 +131,14 @@ GraphWindow *openGraph(TFicheCAN &form)
     return form.graphe();
 }
 
+// The record is of words: its numbers are written the French way whatever
+// the run's regional settings, which other suites check.
 QStringList formsTexts()
 {
+    const QChar separator = ValueText::decimalSeparator();
+    ValueText::setDecimalSeparator(u',');
     TFicheCAN form;
+    ValueText::setDecimalSeparator(separator);
     openGraph(form);
     TDlgPolarisation dialog;
     return textsOf(&form) + textsOf(&dialog);
