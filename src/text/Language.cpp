@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -12,6 +13,24 @@ QTranslator &catalogue()
 {
     static QTranslator translator;
     return translator;
+}
+
+// Qt's own texts (the save dialog's buttons, a box's context menu, key
+// names) in the program's language, from the catalogues the system's Qt
+// ships; without them they stay English.
+QTranslator &qtCatalogue()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+void installQtTexts(QCoreApplication &app, const QString &language)
+{
+    if (qtCatalogue().isEmpty()
+        && !qtCatalogue().load(QStringLiteral("qtbase_") + language,
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    app.installTranslator(&qtCatalogue());
 }
 
 QString g_current = QStringLiteral("fr");
@@ -53,9 +72,14 @@ void install(QCoreApplication &app)
     load();
     if (!catalogue().isEmpty())
         app.installTranslator(&catalogue());
+    installQtTexts(app, g_current);
 }
 
-void remove(QCoreApplication &app) { app.removeTranslator(&catalogue()); }
+void remove(QCoreApplication &app)
+{
+    app.removeTranslator(&catalogue());
+    app.removeTranslator(&qtCatalogue());
+}
 
 QString current() { return g_current; }
 
