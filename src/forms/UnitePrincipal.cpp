@@ -34,6 +34,7 @@ TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     CaptionFit::fitCaptions(this);
     showFirstValuesInUsersNumbers();
     openToReaders();
+    answerReaders();
 
     // Handlers are bound only now, so loading the pages ran none of them.
     connect(PageControl1, &TPageControl::Change, this, &TFicheCAN::PageControl1Change);

@@ -97,6 +97,8 @@ protected:
 private:
     void showFirstValuesInUsersNumbers();
     void openToReaders();
+    void answerReaders();
+    QString comparatorAnswer() const;
     void connectPresentation();
     void connectResistance();
     void connectComparateur();

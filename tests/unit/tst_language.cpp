@@ -518,7 +518,10 @@ private slots:
             const bool name =
                 text == QLatin1String("Veltrano") || text.startsWith(QLatin1String("mailto:"))
                 || QKeySequence::fromString(text, QKeySequence::NativeText).toString(QKeySequence::NativeText) == text;
-            if (english[i] == french[i] && text.contains(word) && !name)
+            // Symbols said in words the two languages share ("V plus", "15 volts").
+            static const QRegularExpression spokenSymbol(QStringLiteral("\\b(plus|volts|kilo-ohms)\\b"));
+            const bool words = QString(text).remove(spokenSymbol).contains(word);
+            if (english[i] == french[i] && words && !name)
                 untranslated << french[i];
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable("still French:\n" + untranslated.join(u'\n')));
