@@ -49,6 +49,7 @@ protected:
 
 private:
     void ask(int percent);
+    void tellZoom();
     int fitting(int upTo) const;
     void fit();
     QSize room(const QScreen *screen) const;

@@ -44,6 +44,7 @@ TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     connectDecodeur();
     connectFin();
     connectGraphe();
+    connectAide();
 
     FormCreate(this);
 }

@@ -80,6 +80,13 @@ public:
     GraphWindow *graphe() const;
     const TransferPoints &transferPoints() const { return m_transfer; }
 
+    // F1: the keys of the page shown.
+    QString keysHelp() const;
+    void showKeysHelp();
+    // Alt+O: the page's objectives read as one text.
+    QString objectivesText() const;
+    void readObjectives();
+
     // Pont de résistance.
     void BarValeurRefChange(QObject *Sender);
     void BarResistanceChange(QObject *Sender);
@@ -105,6 +112,7 @@ private:
     void connectDecodeur();
     void connectFin();
     void connectGraphe();
+    void connectAide();
     void showFinal(DecoderState state);
     void noteTransferPoint();
     void resetTransferPoints();
