@@ -8,6 +8,11 @@
         <extracomment>A slider&apos;s or meter&apos;s description for screen readers: its reading, then its range</extracomment>
         <translation>%1, from %2 to %3</translation>
     </message>
+    <message>
+        <source>touche %1</source>
+        <extracomment>Told beside a control the Tab key does not reach: its own key</extracomment>
+        <translation>key %1</translation>
+    </message>
 </context>
 <context>
     <name>Author</name>
@@ -240,10 +245,16 @@ Free software under the GPL-3.0-or-later licence.</translation>
     <message>
         <source>Taille normale (100 %)</source>
         <translation>Normal size (100 %)</translation>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
     </message>
     <message>
         <source>Plein écran</source>
         <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Fenêtre, plein écran quitté</source>
+        <translation>Window, full screen left</translation>
     </message>
 </context>
 <context>
@@ -834,6 +845,60 @@ change?&lt;BR&gt;
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>3 R sur 2</source>
+        <extracomment>A resistor&apos;s symbol read aloud: three R over two</extracomment>
+        <translation>3 R over 2</translation>
+    </message>
+    <message>
+        <source>R sur 2</source>
+        <extracomment>A resistor&apos;s symbol read aloud: R over two</extracomment>
+        <translation>R over 2</translation>
+    </message>
+    <message>
+        <source>E plus</source>
+        <extracomment>The comparator&apos;s inputs and bias voltages read aloud</extracomment>
+        <translation>E plus</translation>
+    </message>
+    <message>
+        <source>E moins</source>
+        <translation>E minus</translation>
+    </message>
+    <message>
+        <source>V plus</source>
+        <translation>V plus</translation>
+    </message>
+    <message>
+        <source>In plus</source>
+        <extracomment>The comparator&apos;s inputs as the English pages name them (In+, In-)</extracomment>
+        <translation>In plus</translation>
+    </message>
+    <message>
+        <source>In moins</source>
+        <translation>In minus</translation>
+    </message>
+    <message>
+        <source>V moins</source>
+        <translation>V minus</translation>
+    </message>
+    <message>
+        <source>kilo-ohms</source>
+        <extracomment>A unit read aloud</extracomment>
+        <translation>kilo-ohms</translation>
+    </message>
+    <message>
+        <source> milliampères</source>
+        <extracomment>A unit read aloud, after a number</extracomment>
+        <translation> milliamperes</translation>
+    </message>
+    <message>
+        <source> volts</source>
+        <extracomment>A unit read aloud, after a number</extracomment>
+        <translation> volts</translation>
+    </message>
+</context>
+<context>
     <name>StaircasePicture</name>
     <message>
         <source>U (V)</source>
@@ -872,6 +937,106 @@ change?&lt;BR&gt;
         <source>Graphe N(U)…</source>
         <extracomment>The entry on the complete converter page that opens the graph window</extracomment>
         <translation>N(U) graph…</translation>
+    </message>
+    <message>
+        <source>%1 : écrire à l&apos;auteur</source>
+        <translation>%1: write to the author</translation>
+    </message>
+    <message>
+        <source>%1 : aller jusqu&apos;au lien d&apos;écriture à l&apos;auteur, %2 l&apos;ouvre</source>
+        <translation>%1: go to the link that writes to the author, %2 opens it</translation>
+    </message>
+    <message>
+        <source>%1 : les valeurs de la page, Vréf et R se règlent depuis leur case</source>
+        <translation>%1: the page&apos;s values; Vref and R are set from their boxes</translation>
+    </message>
+    <message>
+        <source>%1 : les valeurs de la page, E+ et E- se règlent depuis leur case</source>
+        <translation>%1: the page&apos;s values; In+ and In- are set from their boxes</translation>
+    </message>
+    <message>
+        <source>%1 : modifier la tension de polarisation</source>
+        <translation>%1: change the bias voltage</translation>
+    </message>
+    <message>
+        <source>%1 : l&apos;entrée du décodeur</source>
+        <translation>%1: the decoder&apos;s input</translation>
+    </message>
+    <message>
+        <source>%1 : les sorties E0 à E2</source>
+        <translation>%1: the outputs E0 to E2</translation>
+    </message>
+    <message>
+        <source>%1 : les valeurs de la page, Vréf et U se règlent depuis leur case</source>
+        <translation>%1: the page&apos;s values; Vref and U are set from their boxes</translation>
+    </message>
+    <message>
+        <source>%1 : ouvrir ou fermer le graphe N(U)</source>
+        <translation>%1: open or close the graph N(U)</translation>
+    </message>
+    <message>
+        <source>%1 : lire l&apos;objectif de la page d&apos;un seul tenant</source>
+        <translation>%1: read the page&apos;s objectives as one text</translation>
+    </message>
+    <message>
+        <source>Haut, Bas, Page haut, Page bas, Début, Fin : régler la valeur de la case, le résultat est dit ensuite ; lu à nouveau avec la case</source>
+        <translation>Up, Down, Page Up, Page Down, Home, End: set the box&apos;s value; the result is said after it, and read again with the box</translation>
+    </message>
+    <message>
+        <source>%1, %2 : page suivante, précédente</source>
+        <translation>%1, %2: next, previous page</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 : agrandir, réduire, taille normale</source>
+        <translation>%1, %2, %3: zoom in, zoom out, normal size</translation>
+    </message>
+    <message>
+        <source>%1 : plein écran, et retour</source>
+        <translation>%1: full screen, and back</translation>
+    </message>
+    <message>
+        <source>%1 : cette aide</source>
+        <translation>%1: this help</translation>
+    </message>
+    <message>
+        <source>Touches de la page %1</source>
+        <translation>Keys of the page %1</translation>
+    </message>
+    <message>
+        <source>Va %1, Vb %2, Vc %3, Vd %4, Ve %5</source>
+        <translation>Va %1, Vb %2, Vc %3, Vd %4, Ve %5</translation>
+    </message>
+    <message>
+        <source>courant %1</source>
+        <translation>current %1</translation>
+    </message>
+    <message>
+        <source>niveaux A B C D : %1, code %2</source>
+        <translation>levels A B C D: %1, code %2</translation>
+    </message>
+    <message>
+        <source>seuils Va %1, Vb %2, Vc %3, Vd %4</source>
+        <translation>thresholds Va %1, Vb %2, Vc %3, Vd %4</translation>
+    </message>
+    <message>
+        <source>comparateur %1 à %2</source>
+        <translation>comparator %1 to %2</translation>
+    </message>
+    <message>
+        <source>code N %1</source>
+        <translation>code N %1</translation>
+    </message>
+    <message>
+        <source>sortie Vs %1, saturée en haut</source>
+        <translation>output Vs %1, saturated high</translation>
+    </message>
+    <message>
+        <source>sortie Vs %1, saturée en bas</source>
+        <translation>output Vs %1, saturated low</translation>
+    </message>
+    <message>
+        <source>sortie Vs %1, entrées égales</source>
+        <translation>output Vs %1, equal inputs</translation>
     </message>
 </context>
 </TS>

@@ -2,14 +2,19 @@
 
 #include "Marks.h"
 #include "Nodes.h"
+#include "Notice.h"
 #include "SliderKeys.h"
 #include "TVrTrackBar.h"
 #include "Tree.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QTimer>
+
+#include <memory>
 
 namespace Accessibility {
 
@@ -39,6 +44,75 @@ void accessKey(QWidget *control, const QKeySequence &key, const std::function<vo
     auto *shortcut = new QShortcut(key, control);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, control, press);
+}
+
+namespace {
+
+// Enter and Space on a control that is pressed like a button.
+class PressKeys : public QObject
+{
+public:
+    PressKeys(QWidget *control, const std::function<void()> &press) : QObject(control), m_press(press)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Space)
+            return false;
+        m_press();
+        return true;
+    }
+
+private:
+    std::function<void()> m_press;
+};
+
+}  // namespace
+
+void tabStop(QWidget *control, const std::function<void()> &press)
+{
+    control->setFocusPolicy(Qt::TabFocus);
+    new PressKeys(control, press);
+}
+
+void say(QWidget *window, const QString &words) { Notice::of(window->window())->say(words); }
+
+void answer(QWidget *input, TVrTrackBar *slider, const std::function<QString()> &result)
+{
+    // Long enough to span the gap between two repeats of a held key (30 a
+    // second), short enough to follow the value as its answer. A burst of
+    // moves leaves Orca a queue of their events to read through first, and
+    // while that queue is long Orca drops what is not the focus's (over 400
+    // events after 100 repeats, read in about half a second here): the
+    // answer waits a little more per move of the burst.
+    static constexpr int SettleMs = 300;
+    static constexpr int PerMoveMs = 10;
+    static constexpr int LongestMs = 1500;
+    auto *settle = new QTimer(input);
+    settle->setSingleShot(true);
+    auto moves = std::make_shared<int>(0);
+    QObject::connect(slider, &TVrTrackBar::Change, settle, [input, settle, moves] {
+        if (!input->hasFocus())
+            return;
+        ++*moves;
+        settle->start(qMin(LongestMs, SettleMs + PerMoveMs * (*moves - 1)));
+    });
+    QObject::connect(settle, &QTimer::timeout, input, [input, result, moves] {
+        *moves = 0;
+        if (!input->hasFocus())
+            return;
+        const QString said = result();
+        input->setProperty(Marks::Answer, said);
+        Notice::of(input->window())->say(said);
+    });
 }
 
 }  // namespace Accessibility

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QString;
 class QKeySequence;
 class QLineEdit;
 class QWidget;
@@ -46,5 +47,19 @@ void valueBox(QLineEdit *box, TVrTrackBar *slider);
 // |press|, and a reader is told the key beside the control. For what the
 // Tab key does not reach: a slider, a button or a link that take no focus.
 void accessKey(QWidget *control, const QKeySequence &key, const std::function<void()> &press);
+
+// Lets Tab reach |control| (a link the page draws), and Enter or Space
+// run |press| there.
+void tabStop(QWidget *control, const std::function<void()> &press);
+
+// Has a reader say |words| at once (see Notice.h), from |window|.
+void say(QWidget *window, const QString &words);
+
+// Answers each move of |slider| the student makes from |input| with the
+// keyboard: once the keys have stopped for a moment (a held key speaks
+// only the last value's result), the reader says |result|, the result the
+// page's question is about, after the new value it said itself. The last
+// result stays |input|'s description, read again with it.
+void answer(QWidget *input, TVrTrackBar *slider, const std::function<QString()> &result);
 
 }  // namespace Accessibility

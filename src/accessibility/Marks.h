@@ -9,5 +9,10 @@ namespace Marks {
 inline constexpr char ShownSlider[] = "accessibleShownSlider";
 // On a control the Tab key does not reach: its key ("Alt+E").
 inline constexpr char AccessKey[] = "accessibleAccessKey";
+// On a control the keyboard moves: the result last said after a move, read
+// again with its description.
+inline constexpr char Answer[] = "accessibleAnswer";
+// The object name of a window's notice (Notice.h).
+inline constexpr char NoticeName[] = "accessibleNotice";
 
 }  // namespace Marks

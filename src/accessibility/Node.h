@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Marks.h"
+#include "Spoken.h"
 #include "Tree.h"
 
 #include <QAccessibleWidget>
@@ -70,9 +71,10 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return widget()->accessibleName().isEmpty() ? ownName() : widget()->accessibleName();
+            return Spoken::words(widget()->accessibleName().isEmpty() ? ownName() : widget()->accessibleName());
         case QAccessible::Description:
-            return widget()->accessibleDescription().isEmpty() ? ownDescription() : widget()->accessibleDescription();
+            return withAnswer(Spoken::words(
+                widget()->accessibleDescription().isEmpty() ? ownDescription() : widget()->accessibleDescription()));
         case QAccessible::Value:
             return value();
         default:
@@ -96,6 +98,22 @@ protected:
     virtual QString ownName() const { return QString(); }
     virtual QString ownDescription() const { return QString(); }
     virtual QString value() const { return QString(); }
+
+    // The result last said after a move of this control, after what it
+    // describes.
+    // So is the key the page gives a control the Tab key does not reach.
+    QString withAnswer(const QString &description) const
+    {
+        QStringList parts;
+        if (!description.isEmpty())
+            parts << description;
+        if (const QString key = widget()->property(Marks::AccessKey).toString(); !key.isEmpty())
+            //: Told beside a control the Tab key does not reach: its own key
+            parts << QCoreApplication::translate("Accessibility", "touche %1").arg(key);
+        if (const QString answer = widget()->property(Marks::Answer).toString(); !answer.isEmpty())
+            parts << Spoken::words(answer);
+        return parts.join(QStringLiteral(". "));
+    }
 
     // What the mouse could work now: a control on the page shown, in the
     // window a modal dialog leaves open to input (the dialog itself).

@@ -56,6 +56,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
             return new Node(widget, QAccessible::Pane);  // passed through: its tab row is the list
         }
     }
+    if (widget->objectName() == QLatin1String(Marks::NoticeName))
+        return new Node(widget, QAccessible::Notification);
     if (className == QLatin1String("QTabBar") && qobject_cast<TPageControl *>(widget->parentWidget()))
         return newPageTabList(static_cast<QTabBar *>(widget));
     if (className == QLatin1String("QDialog"))

@@ -150,7 +150,8 @@ private:
         const QString drawn = box()->text();
         if (unit.isEmpty() || drawn.isEmpty() || drawn.endsWith(unit))
             return drawn;
-        return drawn + QLatin1Char(' ') + unit;
+        // The unit is not drawn: it is given in words ("10 kilo-ohms").
+        return Spoken::words(drawn + QLatin1Char(' ') + unit);
     }
 };
 

@@ -22,6 +22,16 @@ template <typename Control> class Caption : public TextNode
 {
 public:
     explicit Caption(Control *control) : TextNode(control, QAccessible::StaticText) {}
+    // A reader says a caption's name in place of its text: a caption with
+    // symbols is named by their words ("E moins" for "E-").
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString said = Spoken::words(fullText());
+            return said == fullText() ? QString() : said;
+        }
+        return TextNode::text(t);
+    }
     QString fullText() const override
     {
         const QString whole = wholeCaption();

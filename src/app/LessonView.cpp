@@ -1,4 +1,5 @@
 #include "LessonView.h"
+#include "Notice.h"
 
 #include "ScreenZoom.h"
 #include "UserSettings.h"
@@ -122,6 +123,7 @@ void LessonView::zoomIn()
     const qsizetype i = steps().indexOf(m_shown);
     if (i + 1 < steps().size())
         ask(steps()[i + 1]);
+    tellZoom();
 }
 
 void LessonView::zoomOut()
@@ -129,9 +131,23 @@ void LessonView::zoomOut()
     const qsizetype i = steps().indexOf(m_shown);
     if (i > 0)
         ask(steps()[i - 1]);
+    tellZoom();
 }
 
-void LessonView::zoomReset() { ask(100); }
+void LessonView::zoomReset()
+{
+    ask(100);
+    tellZoom();
+}
+
+// A zoom key is answered with the zoom now shown, changed or not (at the
+// largest step that fits, Ctrl+Plus leaves it as it is), for a student who
+// does not see the window grow.
+void LessonView::tellZoom()
+{
+    QWidget *window = QApplication::activeWindow() ? QApplication::activeWindow() : m_window;
+    Notice::of(window)->say(tr("Zoom %1 %").arg(m_shown));
+}
 
 void LessonView::toggleFullScreen()
 {
@@ -277,6 +293,7 @@ void LessonView::enterFullScreen()
         rememberWindowedPlace();
     m_fullScreen = true;
     m_escape->setEnabled(true);
+    Notice::of(m_window)->say(tr("Plein écran"));
     if (m_lesson) {  // the pages at their size, in the middle of the screen
         m_lesson->setFixedSize(m_formSize);
         m_window->layout()->setAlignment(m_lesson, Qt::AlignCenter);
@@ -287,6 +304,7 @@ void LessonView::enterFullScreen()
 void LessonView::leaveFullScreen()
 {
     m_fullScreen = false;
+    Notice::of(m_window)->say(tr("Fenêtre, plein écran quitté"));
     X11Frame::allowFullScreen(m_window, false);
     m_escape->setEnabled(false);
     if (m_lesson) {

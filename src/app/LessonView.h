@@ -56,6 +56,7 @@ private:
     void tellNotSaved(const QString &fileName);
     void showZoomMenu(const QPoint &at);
     void ask(int percent);
+    void tellZoom();
     int fitting(int upTo) const;
     void fit();
     QSize room(const QScreen *screen) const;

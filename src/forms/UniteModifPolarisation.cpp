@@ -9,6 +9,7 @@
 #include "X11Frame.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWindow>
 
 TDlgPolarisation *DlgPolarisation = nullptr;
@@ -46,6 +47,8 @@ bool TDlgPolarisation::event(QEvent *event)
 {
     if (event->type() == QEvent::WinIdChange)
         X11Frame::describe(this, X11Frame::Kind::FixedDialog);
+    if (event->type() == QEvent::WindowDeactivate && isVisible())
+        QTimer::singleShot(0, this, &TDlgPolarisation::takeBackActivation);
     return QDialog::event(event);
 }
 
@@ -75,9 +78,29 @@ void TDlgPolarisation::showEvent(QShowEvent *event)
     centreOnScreen(this);
     // OK takes the focus at every opening, as at the first: the keyboard
     // and a screen reader always start from it.
-    m_returnTo = QApplication::focusWidget();
+    // Opened again before the page had its focus back, it keeps the place
+    // it was to give it back to.
+    if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() != this)
+        m_returnTo = focus;
     btnModif->setFocus();
     QDialog::showEvent(event);
+    // Closed and opened again at once, the focus given back to the page on
+    // closing may reach the desktop after this opening: asked once the
+    // window is up, the dialog's own activation comes last and wins.
+    QTimer::singleShot(0, this, &TDlgPolarisation::takeBackActivation);
+}
+
+// While the dialog is up, no other window of the program is active: one the
+// desktop activates late (the focus given back at the previous closing)
+// hands the activation back at once.
+void TDlgPolarisation::takeBackActivation()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (isVisible() && active && active != this) {
+        activateWindow();
+        if (!focusWidget())
+            btnModif->setFocus();
+    }
 }
 
 // Closed by OK, Annuler, Esc or its close box, the dialog gives the focus

@@ -32,6 +32,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void takeBackActivation();
     QPointer<QWidget> m_returnTo;  // where the focus was when the dialog opened
 };
 

@@ -3,6 +3,7 @@
 #include "CaptionFit.h"
 #include "FormLoading.h"
 #include "TPanel.h"
+#include "ValueText.h"
 #include "X11Frame.h"
 
 #include <QEvent>
@@ -31,7 +32,9 @@ TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     Form::PageFin::setupUi(Panel3);
     arrangeControls(this);
     CaptionFit::fitCaptions(this);
+    showFirstValuesInUsersNumbers();
     openToReaders();
+    answerReaders();
 
     // Handlers are bound only now, so loading the pages ran none of them.
     connect(PageControl1, &TPageControl::Change, this, &TFicheCAN::PageControl1Change);
@@ -41,6 +44,7 @@ TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     connectDecodeur();
     connectFin();
     connectGraphe();
+    connectAide();
 
     FormCreate(this);
 }
@@ -49,6 +53,16 @@ TFicheCAN::~TFicheCAN()
 {
     if (::FicheCAN == this)
         ::FicheCAN = nullptr;
+}
+
+// The form descriptions give the current and U a first text with one
+// decimal, before any value is computed for them; it is written in the
+// user's numbers like every later value ("0,0 V" in French, "0.0 mA" in
+// English).
+void TFicheCAN::showFirstValuesInUsersNumbers()
+{
+    AffichagemA->setText(ValueText::oneDecimal(0) + QStringLiteral(" mA"));
+    VU->setText(ValueText::oneDecimal(0) + QStringLiteral(" V"));
 }
 
 // The window manager is told, as soon as the window exists, to draw a title

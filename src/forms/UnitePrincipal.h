@@ -80,6 +80,13 @@ public:
     GraphWindow *graphe() const;
     const TransferPoints &transferPoints() const { return m_transfer; }
 
+    // F1: the keys of the page shown.
+    QString keysHelp() const;
+    void showKeysHelp();
+    // Alt+O: the page's objectives read as one text.
+    QString objectivesText() const;
+    void readObjectives();
+
     // Pont de résistance.
     void BarValeurRefChange(QObject *Sender);
     void BarResistanceChange(QObject *Sender);
@@ -95,13 +102,17 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void showFirstValuesInUsersNumbers();
     void openToReaders();
+    void answerReaders();
+    QString comparatorAnswer() const;
     void connectPresentation();
     void connectResistance();
     void connectComparateur();
     void connectDecodeur();
     void connectFin();
     void connectGraphe();
+    void connectAide();
     void showFinal(DecoderState state);
     void noteTransferPoint();
     void resetTransferPoints();

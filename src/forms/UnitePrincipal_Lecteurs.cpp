@@ -26,6 +26,7 @@ void TFicheCAN::openToReaders()
     valueBox(ValeurR, BarResistance);
 
     accessKey(VrWebLabel1, QKeySequence(Qt::ALT | Qt::Key_E), [this] { VrWebLabel1->open(); });
+    Accessibility::tabStop(VrWebLabel1, [this] { VrWebLabel1->open(); });
 
     label(StaticText3, {VrEp});
     label(StaticText2, {VEp});

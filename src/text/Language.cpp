@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -15,6 +16,15 @@ const QString kCatalogues = QStringLiteral(":/veltrano/i18n");
 const QString kCatalogueName = QStringLiteral("veltrano");
 
 QTranslator &catalogue()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+// Qt's own texts (the save dialog's buttons, a box's context menu, key
+// names) in the program's language, from the catalogues the system's Qt
+// ships; without them they stay English.
+QTranslator &qtCatalogue()
 {
     static QTranslator translator;
     return translator;
@@ -42,12 +52,19 @@ QString loadFirst(const QStringList &uiLanguages, QTranslator &translator)
     return QStringLiteral("fr");
 }
 
-// One catalogue put into |app|; Qt's own texts (its dialogs' buttons) would
-// be a second translator installed the same way, beside the program's.
+// One catalogue put into |app|: the program's, or Qt's own beside it.
 void installCatalogue(QCoreApplication &app, QTranslator &translator)
 {
     if (!translator.isEmpty())
         app.installTranslator(&translator);
+}
+
+void installQtTexts(QCoreApplication &app, const QString &language)
+{
+    if (qtCatalogue().isEmpty())
+        (void)qtCatalogue().load(QStringLiteral("qtbase_") + language,
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installCatalogue(app, qtCatalogue());
 }
 
 }  // namespace
@@ -72,9 +89,14 @@ void install(QCoreApplication &app)
 {
     load();
     installCatalogue(app, catalogue());
+    installQtTexts(app, g_current);
 }
 
-void remove(QCoreApplication &app) { app.removeTranslator(&catalogue()); }
+void remove(QCoreApplication &app)
+{
+    app.removeTranslator(&catalogue());
+    app.removeTranslator(&qtCatalogue());
+}
 
 QString current() { return g_current; }
 

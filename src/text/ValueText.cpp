@@ -122,14 +122,24 @@ QString milliamperes(long double value, QChar separator)
     return twoSignificant(value, separator) + QStringLiteral(" mA");
 }
 
-QString scaleLabel(double value, QChar separator)
+static QString fixedDecimals(double value, int decimals, QChar separator)
 {
-    const double shown = std::fabs(value) < 0.005 || !std::isfinite(value) ? 0.0 : value;
     char buffer[400];  // room for any double in fixed notation
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed, 2).ptr;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
     QString text = QString::fromLatin1(buffer, end - buffer);
     text.replace(QLatin1Char('.'), separator);
     return text;
+}
+
+QString oneDecimal(double value, QChar separator)
+{
+    return fixedDecimals(std::isfinite(value) ? value : 0.0, 1, separator);
+}
+
+QString scaleLabel(double value, QChar separator)
+{
+    const double shown = std::fabs(value) < 0.005 || !std::isfinite(value) ? 0.0 : value;
+    return fixedDecimals(shown, 2, separator);
 }
 
 }  // namespace ValueText

@@ -34,6 +34,10 @@ QString realVolts(double value, QChar separator = decimalSeparator());
 // from zero: 0.125 gives "0,13 mA", 0.0625 "0,063 mA", 4 "4 mA".
 QString milliamperes(long double value, QChar separator = decimalSeparator());
 
+// One decimal, always shown: "0,0". The boxes' first texts, before any
+// value was computed for them.
+QString oneDecimal(double value, QChar separator = decimalSeparator());
+
 // A dial's scale label: two decimals, "-5,00", "2,50"; a label that rounds
 // to zero shows no sign.
 QString scaleLabel(double value, QChar separator = decimalSeparator());

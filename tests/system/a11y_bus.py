@@ -7,6 +7,7 @@ Run by tests/system/a11y_bus.sh inside a private session bus and X server; with
 --dump it prints each page's tree in the tables' form instead of checking.
 """
 import os
+import re
 import subprocess
 import sys
 import warnings
@@ -220,7 +221,9 @@ TABS = PAGES + ["Quitter"]
 
 
 def open_dialog(program, frame):
-    press(must_find(frame, "modifier la tension de polarisation", "push button"))
+    button = must_find(frame, "modifier la tension de polarisation", "push button")
+    expect("the bias button's key", button.get_description().split(". ")[-1], "touche Alt+M")
+    press(button)
     found = []
 
     def shown_dialog():
@@ -266,9 +269,11 @@ def expect_tree(node, wanted):
                                                           "\n    ".join(wanted)))
     # A reader tells nodes apart by their names, or a text by its words and
     # the description that names it; a text's own name stays empty, or a
-    # reader would say the name in place of the words.
+    # reader would say the name in place of the words, unless the words
+    # hold symbols ("E-") and the name says them ("E moins").
     for child in children(node):
-        if child.get_text_iface() and role(child) == "label" and name(child):
+        if child.get_text_iface() and role(child) == "label" and name(child) \
+                and not re.search(r"\b(plus|moins|volts|kilo-ohms|milliampères|sur 2)\b", name(child)):
             fail("the text %r has a name, said in place of its words" % name(child))
     names = [handle(child) for child in children(node)]
     for twice in sorted({n for n in names if names.count(n) > 1}):
@@ -321,6 +326,11 @@ def presentation(frame):
     link = must_find(page, "Envoyer un e-mail à l'auteur", "link")
     if not link.get_description().startswith("mailto:"):
         fail("the link's target reads %r" % link.get_description())
+    # A control the Tab key does not reach tells its key, and the link is a
+    # Tab stop too.
+    expect("the link's key", link.get_description().split(". ")[-1], "touche Alt+E")
+    if not states(link).contains(Atspi.StateType.FOCUSABLE):
+        fail("Tab does not reach the mail link")
     press(link)
     opened = os.environ["OPENED"]
     if not pump(5, lambda: os.path.exists(opened) and open(opened).read().startswith("mailto:")):
@@ -332,7 +342,7 @@ def bridge(frame):
     vref = must_find(page, "Vréf, curseur", "slider")
     expect("Vréf's range", (vref.get_minimum_value(), vref.get_maximum_value(), vref.get_minimum_increment()),
            (-20.0, 20.0, 1.0))
-    expect("Vréf's reading", vref.get_description(), "0 V, de -20 V à 20 V")
+    expect("Vréf's reading", vref.get_description(), "0 volts, de -20 volts à 20 volts")
     set_value(vref, 12)
     expect_texts(page, [("Vréf, valeur", "12 V"), ("Va, valeur", "12 V"), ("Vb, valeur", "8,4 V"),
                         ("Vc, valeur", "6 V"), ("Ve, valeur", "1,2 V"), ("Courant", "0,24 mA"),
@@ -346,9 +356,9 @@ def bridge(frame):
     r = must_find(page, "R, curseur", "slider")
     for _ in range(6):
         act(r, "Decrease")
-    expect_texts(page, [("R, curseur", "4"), ("R, valeur", "4 kΩ"), ("Courant", "0,6 mA"), ("Ampèremètre", "0,6")])
+    expect_texts(page, [("R, curseur", "4"), ("R, valeur", "4 kilo-ohms"), ("Courant", "0,6 mA"), ("Ampèremètre", "0,6")])
     act(r, "Increase")
-    expect_texts(page, [("R, valeur", "5 kΩ"), ("Courant", "0,48 mA")])
+    expect_texts(page, [("R, valeur", "5 kilo-ohms"), ("Courant", "0,48 mA")])
 
     # Clamped to its ends, as the mouse is.
     set_value(vref, 99)
@@ -365,9 +375,9 @@ def bridge(frame):
 
 def comparator(program, frame):
     page = show_page(frame, "Comparateur")
-    set_value(must_find(page, "E+, curseur"), 5)
-    set_value(must_find(page, "E-, curseur"), -3)
-    expect_texts(page, [("E+, valeur", "5 V"), ("E-, valeur", "-3 V"), ("Vs, valeur", "5 V"),
+    set_value(must_find(page, "E plus, curseur"), 5)
+    set_value(must_find(page, "E moins, curseur"), -3)
+    expect_texts(page, [("E plus, valeur", "5 V"), ("E moins, valeur", "-3 V"), ("Vs, valeur", "5 V"),
                         ("Vs, valeur binaire", "1")])
 
     dialog = open_dialog(program, frame)
@@ -377,25 +387,25 @@ def comparator(program, frame):
     expect_tree(dialog, table(tables.DIALOG))
 
     # While it is up, nothing behind it moves.
-    set_value(must_find(page, "E+, curseur"), -10)
+    set_value(must_find(page, "E plus, curseur"), -10)
     press(must_find(frame, "Décodeur", "page tab"))
     press(must_find(page, "modifier la tension de polarisation"))
     pump(0.5)
-    expect("E+ behind the dialog", value_of(must_find(page, "E+, curseur")), 5.0)
+    expect("E+ behind the dialog", value_of(must_find(page, "E plus, curseur")), 5.0)
     expect("page behind the dialog", states(must_find(frame, "Comparateur", "page tab"))
            .contains(Atspi.StateType.SELECTED), True)
     expect("dialogs up", len([w for w in children(program) if role(w) == "dialog"
                               and states(w).contains(Atspi.StateType.SHOWING)]), 1)
 
-    set_value(must_find(dialog, "V+, curseur"), 12)
-    set_value(must_find(dialog, "V-, curseur"), -12)
-    expect_texts(dialog, [("V+, valeur", "12 V"), ("V-, valeur", "-12 V")])
+    set_value(must_find(dialog, "V plus, curseur"), 12)
+    set_value(must_find(dialog, "V moins, curseur"), -12)
+    expect_texts(dialog, [("V plus, valeur", "12 V"), ("V moins, valeur", "-12 V")])
     press(must_find(dialog, "OK", "push button"))
     if not pump(5, lambda: dialog_gone(dialog)):
         fail("the bias dialog is still up after OK")
-    expect_texts(page, [("V+, valeur", "12 V"), ("V-, valeur", "-12 V"), ("Vs, valeur", "12 V"),
+    expect_texts(page, [("V plus, valeur", "12 V"), ("V moins, valeur", "-12 V"), ("Vs, valeur", "12 V"),
                         ("Vs, valeur binaire", "1")])
-    set_value(must_find(page, "E+, curseur"), -5)
+    set_value(must_find(page, "E plus, curseur"), -5)
     expect_texts(page, [("Vs, valeur", "-12 V"), ("Vs, valeur binaire", "0")])
     expect_heard("object:text-changed", "Vs, valeur binaire")
 
@@ -421,7 +431,7 @@ def converter(frame):
     expect_texts(page, [("Vréf, valeur", "12 V"), ("Va", "8,4 V"), ("Vd", "1,2 V"), ("U, valeur", "6,5 V"),
                         ("A, niveau", "0"), ("B, niveau", "1"), ("Voyant B", "1"), ("E2, valeur", "0"),
                         ("Valeur binaire, afficheur", "011")])
-    expect("U's reading", u.get_description(), "6,5 V, de 0 V à 12 V")
+    expect("U's reading", u.get_description(), "6,5 volts, de 0 volts à 12 volts")
     act(u, "Increase")
     expect_texts(page, [("U, valeur", "6,6 V")])
 

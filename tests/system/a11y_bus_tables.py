@@ -27,10 +27,10 @@ PAGES = {
         label | Vréf | Vréf |
         label | Va | Va |
         text | Va, valeur | 0 V | Va
-        label | 3R/2, entre Va et Vb | 3R/2 |
-        label | Valeur de R (en kΩ): | Valeur de R (en kΩ): |
-        spin button | R, valeur | 10 kΩ | Valeur de R (en kΩ):
-        slider | R, curseur | 10 | Valeur de R (en kΩ):
+        label | 3 R sur 2 | 3R/2 |
+        label | Valeur de R (en kilo-ohms): | Valeur de R (en kΩ): |
+        spin button | R, valeur | 10 kilo-ohms | Valeur de R (en kilo-ohms):
+        slider | R, curseur | 10 | Valeur de R (en kilo-ohms):
         label | Vb | Vb |
         text | Vb, valeur | 0 V | Vb
         label | R, entre Vb et Vc | R |
@@ -44,31 +44,31 @@ PAGES = {
         label | Ve | Ve |
         text | Ve, valeur | 0 V | Ve
         text | Courant | 0,0 mA |
-        label | R/2, entre Ve et l'ampèremètre | R/2 |
+        label | R sur 2 | R/2 |
     """,
     "Comparateur": """
         label | Objectif | Objectif:\\n1. Comment varie la tension en sortie de l'amplificateur opérationnel (A.O) en fonction des tensions en \\nentrée ? \\n2. Quelle est l'influence de la tension de polarisation de l'A.O ? Quel est le régime de fonctionnement de \\nl'A.O. - fonctionnement linéaire  ou fonctionnement en commutation ?\\n\\nRappel:l'A.O. est supposé parfait: les courants (entrée et sortie) sont nulles, et les tensions de saturation \\nsont égales aux tensions de polarisation (en réalité les tensions de saturation sont légèrement inférieures \\naux tensions de polarisation).  |
         label | Tension de polarisation positive | Tension de polarisation positive |
         push button | modifier la tension de polarisation |  |
-        label | V+: | V+: |
-        text | V+, valeur | 5 V | Tension de polarisation positive, V+:
-        label | tension à l'entrée E+ | tension à l'entrée E+ |
-        slider | E+, curseur | 0 | tension à l'entrée E+
-        label | E+ | E+ |
-        spin button | E+, valeur | 0 V | E+
+        label | V plus: | V+: |
+        text | V plus, valeur | 5 V | Tension de polarisation positive, V plus:
+        label | tension à l'entrée E plus | tension à l'entrée E+ |
+        slider | E plus, curseur | 0 | tension à l'entrée E plus
+        label | E plus | E+ |
+        spin button | E plus, valeur | 0 V | E plus
         label | Tension de sortie | Tension de sortie |
         label | Valeur binaire | Valeur binaire |
         text | Vs, valeur binaire | 0 | Valeur binaire
         label | A.O. | A.O. |
         label | Vs | Vs |
         text | Vs, valeur | 0 V | Tension de sortie, Vs
-        label | tension à l'entrée E- | tension à l'entrée E- |
-        slider | E-, curseur | 0 | tension à l'entrée E-
-        label | E- | E- |
-        spin button | E-, valeur | 0 V | E-
-        label | V-: | V-: |
+        label | tension à l'entrée E moins | tension à l'entrée E- |
+        slider | E moins, curseur | 0 | tension à l'entrée E moins
+        label | E moins | E- |
+        spin button | E moins, valeur | 0 V | E moins
+        label | V moins: | V-: |
         label | Tension de polarisation négative | Tension de polarisation négative |
-        text | V-, valeur | 0 V | Tension de polarisation négative, V-:
+        text | V moins, valeur | 0 V | Tension de polarisation négative, V moins:
     """,
     "Décodeur": """
         label | Objectif | Objectif:\\nDéterminer la table de vérité du circuit logique de décodage.\\n\\nRemarque: le circuit comporte 7 entrées et non 4. |
@@ -105,7 +105,7 @@ PAGES = {
         label | tension à mesurer | tension à mesurer |
         slider | U, curseur | 0 | tension à mesurer
         label | U: | U: |
-        spin button | U, valeur | 0.0 V | U:
+        spin button | U, valeur | 0,0 V | U:
         label | Vréf, sommet du pont | Vréf |
         label | Vréf | Vréf |
         spin button | Vréf, valeur | 10 V | Vréf
@@ -143,12 +143,12 @@ PAGES = {
 }
 
 DIALOG = """
-    label | tension de polarisation V+: | tension de polarisation V+: |
-    slider | V+, curseur | 5 | tension de polarisation V+:
-    spin button | V+, valeur | 5 V | tension de polarisation V+:
-    label | tension de polarisation V-: | tension de polarisation V-: |
-    slider | V-, curseur | 0 | tension de polarisation V-:
-    spin button | V-, valeur | 0 V | tension de polarisation V-:
+    label | tension de polarisation V plus: | tension de polarisation V+: |
+    slider | V plus, curseur | 5 | tension de polarisation V plus:
+    spin button | V plus, valeur | 5 V | tension de polarisation V plus:
+    label | tension de polarisation V moins: | tension de polarisation V-: |
+    slider | V moins, curseur | 0 | tension de polarisation V moins:
+    spin button | V moins, valeur | 0 V | tension de polarisation V moins:
     push button | OK |  |
     push button | Annuler |  |
 """

@@ -158,6 +158,64 @@ private slots:
     }
 
     // The sliders and the shadow button are still worked with the mouse only.
+    // After a move from the keyboard, the result the page asks about is
+    // said once the keys stop: a notice a reader hears, kept as the input's
+    // description to be read again.
+    void eachMoveAnswered_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Vref, the nodes") << "ValeurRef" << int(Qt::Key_Up) << 3
+                                         << "Va 3 volts, Vb 2,1 volts, Vc 1,5 volts, Vd 0,9 volts, Ve 0,3 volts";
+        QTest::newRow("R, the current") << "ValeurR" << int(Qt::Key_Down) << 1 << "courant 0 milliampères";
+        QTest::newRow("E+, the output") << "VEp" << int(Qt::Key_Up) << 2 << "sortie Vs 5 volts, saturée en haut";
+        QTest::newRow("E-, the output") << "VEm" << int(Qt::Key_Up) << 1 << "sortie Vs 0 volts, saturée en bas";
+        QTest::newRow("decoder, levels and code")
+            << "VrTrackBar" << int(Qt::Key_PageUp) << 3 << "niveaux A B C D : 0 0 0 1, code 001";
+        QTest::newRow("U, code and switched comparators")
+            << "VU" << int(Qt::Key_PageUp) << 2 << "code N 001, comparateur D à 1";
+        QTest::newRow("U held down: one answer, at the end") << "VU" << int(Qt::Key_Up) << 100
+                                                             << "code N 100, comparateur A à 1, comparateur B à 1, "
+                                                                "comparateur C à 1, comparateur D à 1";
+    }
+    void eachMoveAnswered()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(QString, answer);
+        QWidget *w = control(input);
+        showPageOf(w);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+        // Each answer is the notice shown once more.
+        struct Shows : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject *watched, QEvent *e) override
+            {
+                if (e->type() == QEvent::Show && watched->objectName() == QLatin1String("accessibleNotice"))
+                    ++count;
+                return false;
+            }
+        } shows;
+        qApp->installEventFilter(&shows);
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(w, Qt::Key(key));
+        QTRY_COMPARE(shows.count, 1);
+        qApp->removeEventFilter(&shows);
+        auto *notice = form->findChild<QWidget *>(QStringLiteral("accessibleNotice"));
+        QVERIFY(notice);
+        QCOMPARE(node(notice)->role(), QAccessible::Notification);
+        QCOMPARE(node(notice)->text(QAccessible::Name), answer);
+        QVERIFY2(node(w)->text(QAccessible::Description).endsWith(answer),
+                 qPrintable(node(w)->text(QAccessible::Description)));
+    }
+
     void slidersAndShadowButtonTakeNoFocus()
     {
         for (QWidget *root : {static_cast<QWidget *>(form), static_cast<QWidget *>(dialog)}) {

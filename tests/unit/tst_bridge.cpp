@@ -153,20 +153,34 @@ private slots:
 
     void startsWithTheFormsTexts_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::newRow("comma") << QChar(u',');
-        QTest::newRow("point") << QChar(u'.');
+        QTest::addColumn<QLocale>("numbers");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "0,0 mA"
+                                << "0,0 V";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "0.0 mA"
+                                 << "0.0 V";
+        QTest::newRow("C") << QLocale::c() << "0.0 mA"
+                           << "0.0 V";
     }
 
-    // The fixed "0,0 mA" shows whatever the separator, until a slider moves.
+    // The first frame is in the user's numbers too: the current and U
+    // show their first texts with the separator of the regional settings
+    // read at start, until a slider moves.
     void startsWithTheFormsTexts()
     {
-        QFETCH(QChar, separator);
-        ValueText::setDecimalSeparator(separator);
+        QFETCH(QLocale, numbers);
+        QFETCH(QString, current);
+        QFETCH(QString, input);
+        const QLocale before;
+        QLocale::setDefault(numbers);
+        ValueText::readRegionalSettings();
         TFicheCAN form;
+        QLocale::setDefault(before);
         QCOMPARE(voltageTexts(form), QStringList(6, QStringLiteral("0 V")));
         QCOMPARE(form.ValeurR->text(), QStringLiteral("10"));
-        QCOMPARE(form.AffichagemA->text(), QStringLiteral("0,0 mA"));
+        QCOMPARE(form.AffichagemA->text(), current);
+        QCOMPARE(form.VU->text(), input);
         QCOMPARE(form.BarValeurRef->position(), 0);
         QCOMPARE(form.BarResistance->position(), 10);
         form.show();

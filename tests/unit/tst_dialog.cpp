@@ -247,6 +247,37 @@ private slots:
         QCOMPARE(page.form.Vs->text(), QStringLiteral("10 V"));
     }
 
+    // Cancelled and opened again at once, four ways in a row: each time the dialog is the active window with OK
+    // focused, Esc leaves it, and the focus is back in the page's box only once it has closed.
+    void reopenedAtOnceIsActive()
+    {
+        Page page;
+        TDlgPolarisation &dialog = page.dialog;
+        page.form.VEp->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), page.form.VEp);
+        const QStringList ways = {"esc", "annuler", "close", "esc"};
+        for (const QString &way : ways) {
+            bool left = false;
+            whileModal([&] {
+                // A late activation of the page may come; the dialog takes
+                // it back at once.
+                QTRY_VERIFY(dialog.isActiveWindow());
+                QTRY_COMPARE(QApplication::focusWidget(), dialog.btnModif);
+                if (way == QLatin1String("annuler"))
+                    QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+                else if (way == QLatin1String("close"))
+                    dialog.windowHandle()->close();
+                else
+                    pressKey(Qt::Key_Escape);
+                left = !dialog.isVisible();
+            });
+            openFromThePage();
+            QVERIFY2(left, qPrintable(way + " did not leave the dialog"));
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), page.form.VEp);
+        QVERIFY(page.form.isActiveWindow());
+    }
+
     void enterOnOkConfirms()
     {
         Page page;

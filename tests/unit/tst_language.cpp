@@ -18,9 +18,12 @@
 #include "ValueText.h"
 
 #include <QAccessible>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QKeySequence>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -131,9 +134,14 @@ GraphWindow *openGraph(TFicheCAN &form)
     return form.graphe();
 }
 
+// The record is of words: its numbers are written the French way whatever
+// the run's regional settings, which other suites check.
 QStringList formsTexts()
 {
+    const QChar separator = ValueText::decimalSeparator();
+    ValueText::setDecimalSeparator(u',');
     TFicheCAN form;
+    ValueText::setDecimalSeparator(separator);
     openGraph(form);
     TDlgPolarisation dialog;
     return textsOf(&form) + textsOf(&dialog);
@@ -458,17 +466,49 @@ private slots:
         expectRecorded(formsTexts(), expected);
     }
 
+    // Qt's own texts a student meets (a box's context menu, the save
+    // dialog's buttons, the key names the graph's help shows) speak the
+    // run's language too.
+    void qtsOwnTextsSpeakTheRunsLanguage()
+    {
+        const bool french = qEnvironmentVariable("VELTRANO_EXPECTED_LANGUAGE") == QLatin1String("fr");
+        TFicheCAN form;
+        std::unique_ptr<QMenu> menu(form.VU->createStandardContextMenu());
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            entries << action->text().remove(u'&').section(u'\t', 0, 0);
+        const QString selectAll = french ? QStringLiteral("Tout sélectionner") : QStringLiteral("Select All");
+        QVERIFY2(entries.contains(french ? QStringLiteral("Copier") : QStringLiteral("Copy")),
+                 qPrintable(entries.join(u'|')));
+        QVERIFY2(entries.contains(selectAll), qPrintable(entries.join(u'|')));
+        QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'),
+                 french ? QStringLiteral("Annuler") : QStringLiteral("Cancel"));
+        QCOMPARE(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText),
+                 french ? QStringLiteral("Suppr") : QStringLiteral("Del"));
+    }
+
     // The English catalogue over the French forms: every text that holds a
     // word changes (values, units and symbols are no words), and the
     // English texts are as recorded.
     void everyTextTranslated()
     {
+        // Qt's own texts (key names) in each language too, from its catalogues.
+        const QString qtTexts = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        QTranslator qtFrench;
+        QTranslator qtEnglish;
+        QVERIFY(qtFrench.load(QStringLiteral("qtbase_fr"), qtTexts));
+        QVERIFY(qtEnglish.load(QStringLiteral("qtbase_en"), qtTexts));
         Language::remove(*qApp);
+        QCoreApplication::installTranslator(&qtFrench);
         const QStringList french = formsTexts();
+        QCoreApplication::removeTranslator(&qtFrench);
         QTranslator catalogue;
         QVERIFY(catalogue.load(QStringLiteral(":/veltrano/i18n/veltrano_en.qm")));
         QCoreApplication::installTranslator(&catalogue);
+        QCoreApplication::installTranslator(&qtEnglish);
         const QStringList english = formsTexts();
+        QCoreApplication::removeTranslator(&qtEnglish);
         QCoreApplication::removeTranslator(&catalogue);
         Language::install(*qApp);
 
@@ -482,7 +522,10 @@ private slots:
             const bool name =
                 text == QLatin1String("Veltrano") || text.startsWith(QLatin1String("mailto:"))
                 || QKeySequence::fromString(text, QKeySequence::NativeText).toString(QKeySequence::NativeText) == text;
-            if (english[i] == french[i] && text.contains(word) && !name)
+            // Symbols said in words the two languages share ("V plus", "15 volts").
+            static const QRegularExpression spokenSymbol(QStringLiteral("\\b(plus|volts|kilo-ohms)\\b"));
+            const bool words = QString(text).remove(spokenSymbol).contains(word);
+            if (english[i] == french[i] && words && !name)
                 untranslated << french[i];
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable("still French:\n" + untranslated.join(u'\n')));

@@ -236,6 +236,7 @@ private slots:
         // What the pages must show, written with a point.
         const QStringList expected = {
             "separator=[.]",
+            "first frame: AffichagemA=[0.0 mA] VU=[0.0 V]",
             "bridge -20 V, 1 kOhm: V4=[-14 V] V3=[-10 V] V2=[-6 V] V1=[-2 V] AffichagemA=[-4 mA]",
             "bridge 5 V, 8 kOhm: AffichagemA=[0.13 mA]",
             "bridge 7 V, 3 kOhm: V4=[4.9 V] V3=[3.5 V] V2=[2.1 V] V1=[0.7 V] AffichagemA=[0.47 mA]",
@@ -266,6 +267,7 @@ private slots:
         };
         const auto print = [](const QString &line) { std::printf("%s\n", line.toUtf8().constData()); };
         print(QStringLiteral("separator=[%1]").arg(ValueText::decimalSeparator()));
+        print("first frame:" + boxes({"AffichagemA", "VU"}));
 
         form.BarResistance->setPosition(1);
         form.BarValeurRef->setPosition(-20);

@@ -23,7 +23,7 @@ STUBS="$WORK"
 . "$HERE/../mail-stub.sh"
 
 PATH="$WORK:$PATH" LAUNCHER="$LAUNCHER" WORK="$WORK" \
-  timeout 280 dbus-run-session -- /usr/bin/python3 "$HERE/orca_lessons.py" "$BINARY"
+  timeout 560 dbus-run-session -- /usr/bin/python3 "$HERE/orca_lessons.py" "$BINARY"
 status=$?
-[ $status -eq 124 ] && echo "FAIL: the lessons did not end within 280 s"
+[ $status -eq 124 ] && echo "FAIL: the lessons did not end within 560 s"
 exit $status

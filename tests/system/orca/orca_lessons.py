@@ -17,13 +17,14 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
-from orca_tables import LESSONS, NEVER  # noqa: E402
+from orca_tables import LESSONS, LESSONS_EN, NEVER  # noqa: E402
 
 BINARY = sys.argv[1]
 HERE = os.path.dirname(os.path.abspath(__file__))
 WORK = os.environ["WORK"]
 LOG = os.path.join(WORK, "orca-debug.out")
 FRENCH = dict(os.environ, LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8", LANGUAGE="fr")
+ENGLISH = dict(os.environ, LANG="en_US.UTF-8", LC_ALL="en_US.UTF-8", LANGUAGE="en")
 failures = []
 
 
@@ -86,7 +87,10 @@ def opened():
 def heard_all(speech, phrases):
     said = norm(" | ".join(speech.since_mark()))
     for phrase in phrases:
-        if phrase.startswith("opened:"):
+        if phrase.startswith("at most once:"):
+            if said.count(norm(phrase[len("at most once:"):])) > 1:
+                return False
+        elif phrase.startswith("opened:"):
             if not opened().startswith(phrase[len("opened:"):]):
                 return False
         elif norm(phrase) not in said:
@@ -110,7 +114,13 @@ def settle(speech, quiet=0.4, longest=5.0):
 
 def press(speech, keys):
     for key in keys:
-        subprocess.run(["xdotool", "key", "--delay", "80"] + key.split(), check=True)
+        if key.startswith("repeat:"):
+            # A held key: "repeat:100:Up" presses Up 100 times, 30 a second,
+            # as a keyboard's own repeat does.
+            _, times, name = key.split(":")
+            subprocess.run(["xdotool", "key", "--delay", "33", "--repeat", times, name], check=True)
+        else:
+            subprocess.run(["xdotool", "key", "--delay", "80"] + key.split(), check=True)
         settle(speech)
 
 
@@ -153,13 +163,48 @@ def speech_settings():
 def start_orca(speech):
     prefs = os.path.join(WORK, "orca-prefs")
     os.makedirs(prefs, exist_ok=True)
+    env = speech_settings()
+    # The dispatcher started before Orca: Orca gives up on speech when its
+    # own start of the dispatcher takes over 10 s, as it does on a loaded
+    # machine.
+    subprocess.run(["speech-dispatcher", "--spawn"], env=env, check=False,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    socket = os.path.join(env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    if not wait_for(lambda: os.path.exists(socket), 60):
+        raise SystemExit("FAIL: the speech dispatcher did not start within 60 s")
     orca = subprocess.Popen([sys.executable, os.path.join(HERE, "orca_logged.py"), "--user-prefs", prefs, "--debug-file", LOG],
-                            env=speech_settings(), stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
     if not wait_for(lambda: "ORCA: Starting registry" in speech.log_since_mark() or orca.poll() is not None, 60):
         raise SystemExit("FAIL: Orca did not start within 60 s:\n" + speech.log_since_mark()[-3000:])
     if orca.poll() is not None:
         raise SystemExit("FAIL: Orca ended at start (status %s):\n%s" % (orca.returncode, speech._read()[-3000:]))
     return orca
+
+
+def run_lessons(speech, environment, lessons):
+    """Starts the program in |environment| and does |lessons| with it, up to
+    the task that quits it; returns the program's process."""
+    env = dict(environment)
+    env.pop("QT_QPA_PLATFORM", None)
+    speech.set_mark()
+    app = subprocess.Popen([BINARY], env=env)
+    only = os.environ.get("ORCA_ONLY")
+    for task, keys, phrases in lessons:
+        if keys:
+            speech.set_mark()
+            press(speech, keys)
+        checked = not only or re.search(only, task)
+        if not checked or wait_for(lambda: heard_all(speech, phrases), float(os.environ.get("ORCA_WAIT", "12"))):
+            print("%s %-58s %s" % ("ok  " if checked else "done", task, " | ".join(speech.since_mark())), flush=True)
+            if any(key.startswith("repeat:") for key in keys):
+                said = speech.since_mark()
+                print("     speech noise: %d utterances, %d results" % (len(said), sum("code N" in s for s in said)))
+        else:
+            fail("%s: after %s Orca said %s, not all of %s"
+                 % (task, " ".join(keys) or "start", speech.since_mark(), phrases))
+        if app.poll() is not None or task.startswith(("Quitter", "Quit")):
+            break
+    return app
 
 
 def main():
@@ -170,23 +215,16 @@ def main():
     wait_for(lambda: speech.since_mark(), 20)
     time.sleep(1)
     speech.set_mark()
-    env = dict(FRENCH)
-    env.pop("QT_QPA_PLATFORM", None)
-    app = subprocess.Popen([BINARY], env=env)
+    app = None
     try:
-        for task, keys, phrases in LESSONS:
-            if keys:
-                speech.set_mark()
-                press(speech, keys)
-            if wait_for(lambda: heard_all(speech, phrases), float(os.environ.get("ORCA_WAIT", "12"))):
-                print("ok   %-58s %s" % (task, " | ".join(speech.since_mark())), flush=True)
-            else:
-                fail("%s: after %s Orca said %s, not all of %s"
-                     % (task, " ".join(keys) or "start", speech.since_mark(), phrases))
-            if app.poll() is not None:
-                break
-            if task.startswith("Quitter"):
-                break
+        for environment, lessons in ((FRENCH, LESSONS), (ENGLISH, LESSONS_EN)):
+            app = run_lessons(speech, environment, lessons)
+            try:
+                status = app.wait(10)
+                if status != 0:
+                    fail("the program ended with status %s" % status)
+            except subprocess.TimeoutExpired:
+                fail("the program did not end after Quitter")
         if os.environ.get("ORCA_KEEP_LOG"):
             subprocess.run(["cp", LOG, os.environ["ORCA_KEEP_LOG"]])
         speech.mark = 0
@@ -194,17 +232,11 @@ def main():
         for word in NEVER:
             if norm(word) in everything:
                 fail("Orca said %r at some point" % word)
-        try:
-            status = app.wait(10)
-            if status != 0:
-                fail("the program ended with status %s" % status)
-        except subprocess.TimeoutExpired:
-            fail("the program did not end after Quitter")
     finally:
         # Ended as a session ends them: the bus launcher takes its bus down
         # with it, and nothing is left holding the test's output open.
         for process in (app, orca, launcher):
-            if process.poll() is None:
+            if process is not None and process.poll() is None:
                 process.terminate()
                 try:
                     process.wait(10)
@@ -212,7 +244,7 @@ def main():
                     process.kill()
     if orca.poll() not in (None, 0, -9):
         print("note: Orca ended with status", orca.returncode)
-    print("%d passed, %d failed" % (len(LESSONS) - len(failures), len(failures)))
+    print("%d passed, %d failed" % (len(LESSONS) + len(LESSONS_EN) - len(failures), len(failures)))
     sys.exit(1 if failures else 0)
 
 

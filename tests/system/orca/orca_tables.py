@@ -1,6 +1,7 @@
 """The lessons as a blind student does them: each task, the keys pressed
 (xdotool key names; several in one string are pressed as one gesture, as a
-double press) and the words Orca must say after them. A phrase "opened:X"
+double press; "repeat:N:key" a held key) and the words Orca must say after
+them; "at most once:words" is said once or not at all. A phrase "opened:X"
 is what the mail program must have been handed instead."""
 
 LESSONS = [
@@ -9,30 +10,34 @@ LESSONS = [
     ("Présentation: lire la page (revue à plat)", ["KP_Add KP_Add"],
      ["Un convertisseur Analogique-Numérique", "L'objectif du logiciel est de comprendre",
       "Auteur: L'équipe Veltrano", "Envoyer un e-mail à l'auteur"]),
+    ("Présentation: Tab atteint le lien", ["Tab"], ["Envoyer un e-mail à l'auteur", "lien", "Alt+E"]),
+    ("Présentation: retour aux onglets", ["shift+Tab"], ["Présentation onglet"]),
     ("Présentation: écrire à l'auteur (Alt+E)", ["alt+e"], ["opened:mailto:"]),
 
     # The resistor bridge
     ("Pont: la page", ["ctrl+Tab"], ["Pont de résistance onglet"]),
     ("Pont: Tab vers Vréf", ["Tab"], ["Valeur de Vréf", "0 V", "bouton de réglage"]),
-    ("Pont: Vréf monte à 3 V", ["Up", "Up", "Up"], ["1 V", "2 V", "3 V"]),
+    ("Pont: Vréf monte à 3 V, les tensions des nœuds après", ["Up", "Up", "Up"],
+     ["1 V", "2 V", "3 V", "Va 3 volts, Vb 2,1 volts, Vc 1,5 volts, Vd 0,9 volts, Ve 0,3 volts"]),
     ("Pont: lire Va", ["Tab"], ["Va", "3 V"]),
     ("Pont: lire Vb", ["Tab"], ["Vb", "2,1 V"]),
     ("Pont: lire Ve", ["Tab", "Tab", "Tab"], ["Vc", "1,5 V", "Ve", "0,3 V"]),
-    ("Pont: Tab vers R", ["Tab"], ["Valeur de R (en kΩ)", "10 kΩ"]),
-    ("Pont: R monte à 11 kΩ", ["Up"], ["11 kΩ"]),
+    ("Pont: Tab vers R, kΩ dit en mots", ["Tab"], ["Valeur de R (en kilo-ohms)", "10 kilo-ohms"]),
+    ("Pont: R monte à 11 kΩ, le courant après", ["Up"], ["11 kilo-ohms", "courant 0,055 milliampères"]),
     ("Pont: lire le courant", ["Tab"], ["Courant", "0,055 mA"]),
     ("Pont: revoir la page, ampèremètre compris", ["KP_Add KP_Add"],
-     ["Objectif", "Valeur de Vréf: 3 V", "Valeur de R (en kΩ): 11 kΩ Vb 2,1 V", "Vc 1,5 V | 0,055 mA"]),
+     ["Objectif", "Valeur de Vréf: 3 V", "Valeur de R (en kΩ): 11 kilo-ohms Vb 2,1 V", "Vc 1,5 V | 0,055 mA"]),
 
     # The comparator and its bias dialog
-    ("Comparateur: la page", ["ctrl+Tab"], ["Comparateur onglet", "E+", "0 V"]),
-    ("Comparateur: E+ monte à 2 V", ["Up", "Up"], ["1 V", "2 V"]),
+    ("Comparateur: la page, E+ dit en mots", ["ctrl+Tab"], ["Comparateur onglet", "E plus, valeur", "0 V"]),
+    ("Comparateur: E+ monte à 2 V, la sortie après", ["Up", "Up"],
+     ["1 V", "2 V", "sortie Vs 5 volts, saturée en haut"]),
     ("Comparateur: lire E- et les polarisations", ["Tab", "Tab", "Tab"],
-     ["E-", "0 V", "Tension de polarisation positive", "5 V", "Tension de polarisation négative", "0 V"]),
+     ["E moins, valeur", "0 V", "Tension de polarisation positive", "5 V", "Tension de polarisation négative", "0 V"]),
     ("Comparateur: lire la sortie", ["Tab"], ["Tension de sortie", "5 V"]),
     ("Polarisation: ouvrir (Alt+M)", ["alt+m"],
      ["Modification de la tension de polarisation boîte de dialogue", "OK bouton"]),
-    ("Polarisation: Tab vers V+", ["Tab", "Tab"], ["Annuler bouton", "V+", "5 V"]),
+    ("Polarisation: Tab vers V+", ["Tab", "Tab"], ["Annuler bouton", "V plus, valeur", "5 V"]),
     ("Polarisation: V+ monte à 6 V", ["Up"], ["6 V"]),
     ("Polarisation: OK, retour à la sortie", ["Return"], ["Tension de sortie", "6 V"]),
     ("Polarisation: rouvrir, OK a le focus", ["alt+m"], ["OK bouton"]),
@@ -42,7 +47,8 @@ LESSONS = [
     # The decoder
     ("Décodeur: la page", ["ctrl+Tab"], ["Décodeur onglet", "E0", "0"]),
     ("Décodeur: l'entrée (Alt+E)", ["alt+e"], ["Entrée glissière", "0"]),
-    ("Décodeur: l'entrée monte à 150", ["Prior", "Prior", "Prior"], ["50", "100", "150"]),
+    ("Décodeur: l'entrée monte à 150, niveaux et code après", ["Prior", "Prior", "Prior"],
+     ["50", "100", "150", "niveaux A B C D : 0 0 0 1, code 001"]),
     ("Décodeur: revoir niveaux, voyants et valeur binaire", ["KP_Add KP_Add"],
      ["0 A", "0 B", "0 C", "1 D", "Valeur binaire", "001"]),
     ("Décodeur: lire E0", ["Tab"], ["E0", "1"]),
@@ -50,11 +56,26 @@ LESSONS = [
     # The complete converter
     ("Montage complet: la page", ["ctrl+Tab"], ["Montage complet onglet", "Vréf", "10 V"]),
     ("Montage: lire les seuils", ["Tab", "Tab", "Tab", "Tab"], ["Va", "7 V", "Vb", "5 V", "Vc", "3 V", "Vd", "1 V"]),
-    ("Montage: Tab vers U", ["Tab", "Tab", "Tab", "Tab"], ["U:", "0.0 V", "bouton de réglage"]),
-    ("Montage: U monte à 4,5 V", ["Prior", "Prior", "Prior", "Prior", "Up", "Up", "Up", "Up", "Up"],
-     ["1 V", "4 V", "4,5 V"]),
+    ("Montage: Tab vers U", ["Tab", "Tab", "Tab", "Tab"], ["U:", "0,0 V", "bouton de réglage"]),
+    ("Montage: U monte à 4,5 V, le code N et les comparateurs après",
+     ["Prior", "Prior", "Prior", "Prior", "Up", "Up", "Up", "Up", "Up"],
+     ["1 V", "4 V", "4,5 V", "code N 001, comparateur D à 1", "code N 010, comparateur C à 1"]),
+    ("Montage: redemander le résultat (où suis-je)", ["KP_Enter"], ["code N 010"]),
     ("Montage: revoir la valeur binaire", ["KP_Add KP_Add"], ["Valeur binaire", "010"]),
     ("Montage: lire E2, E1, E0", ["shift+Tab", "shift+Tab", "shift+Tab"], ["E2", "0", "E1", "1", "E0", "0"]),
+    ("Montage: retour à U", ["Tab", "Tab", "Tab"], ["U, valeur", "4,5 V"]),
+    ("Montage: U revient à 0", ["Home"], ["0 V", "code N 000"]),
+    # A held key: Orca may say many values, but no more than one result,
+    # for the value where the key stopped; asked again, it is the last one.
+    ("Montage: U balayé de 0 à 10 V, touche tenue", ["repeat:100:Up"], ["10 V", "at most once:code N"]),
+    ("Montage: redemander après le balayage (où suis-je)", ["KP_Enter"], ["10 V", "code N 100"]),
+    ("Montage: les touches de la page (F1)", ["F1"],
+     ["Touches de la page Montage complet", "ouvrir ou fermer le graphe N(U)", "plein écran"]),
+    ("Montage: fermer l'aide (Échap)", ["Escape"], ["U"]),
+    ("Montage: l'objectif d'un seul tenant (Alt+O)", ["alt+o"],
+     ["Objectif: 1. Tracer le graphe N (valeur binaire) en fonction de la tension à mesurer U. 2. Expliquer"]),
+    ("Montage: le zoom dit (Ctrl+Plus)", ["ctrl+plus"], ["Zoom"]),
+    ("Montage: le zoom revient à 100 % (Ctrl+0)", ["ctrl+0"], ["Zoom 100 %"]),
     ("Graphe N(U): ouvrir (Ctrl+G)", ["ctrl+g"], ["Graphe N(U)"]),
     ("Graphe N(U): fermer (Échap)", ["Escape"], ["Montage complet onglet"]),
 
@@ -64,4 +85,15 @@ LESSONS = [
 
 # Never heard on any page: a slider's value as a share of its range, or a
 # part of the page the student cannot see.
-NEVER = ["pour cent", "Scroll Left", "Scroll Right", "défilement"]
+# Nor a symbol read as its signs.
+NEVER = ["pour cent", "Scroll Left", "Scroll Right", "défilement", "E+ E+", "E- E-"]
+
+# The same program in English: a few experiments answered in its words.
+LESSONS_EN = [
+    ("English: the window", [], ["Veltrano cadre", "Introduction onglet"]),
+    ("English: the bridge page", ["ctrl+Tab"], ["Resistor"]),
+    ("English: Vref rises to 1 V, the nodes after", ["Tab", "Up"], ["1 V", "Va 1 volts, Vb 0.7 volts"]),
+    ("English: the comparator, In+ said in words", ["ctrl+Tab"], ["In plus, value"]),
+    ("English: E+ rises, the output after", ["Up"], ["output Vs 5 volts, saturated high"]),
+    ("Quit", ["ctrl+Tab", "ctrl+Tab", "ctrl+Tab"], []),
+]
