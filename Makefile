@@ -10,6 +10,14 @@ ZOOM_DIR = $(if $(filter-out 100,$(ZOOM)),/zoom-$(ZOOM))
 SCREENSHOTS = docs/screenshots$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)$(ZOOM_DIR)
 SCREENSHOTS_EN = docs/screenshots/en$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)$(ZOOM_DIR)
 
+# Compiled objects kept between build trees and clones by ccache (in
+# ~/.cache/ccache), where it is installed: a second tree, a sanitizer
+# build after a change, or CI after a session compiles only what changed.
+ifneq ($(shell command -v ccache),)
+export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+endif
+
 .PHONY: deps deps-run configure configure-run build run test package screenshots translations clean
 
 # What running the program needs (a compiler, CMake, Qt), and on top of it
