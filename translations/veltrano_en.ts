@@ -150,9 +150,21 @@
         <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
     </message>
     <message>
-        <source>Le graphe n&apos;a pas pu être enregistré dans %1.</source>
-        <extracomment>%1 is the file the user chose</extracomment>
-        <translation>The graph could not be saved to %1.</translation>
+        <source>Le graphe s&apos;enregistre en PNG (.png) ou en SVG (.svg).</source>
+        <extracomment>Why a save failed: the name given ends in another extension</extracomment>
+        <translation>The graph is saved as PNG (.png) or SVG (.svg).</translation>
+    </message>
+    <message>
+        <source>%1 existe déjà. Voulez-vous le remplacer ?</source>
+        <extracomment>Asked before replacing a file the dialog could not warn about (its extension was added); %1 is its name</extracomment>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Le graphe n&apos;a pas pu être enregistré dans %1.
+%2</source>
+        <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
+        <translation>The graph could not be saved to %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -740,6 +752,34 @@ change?&lt;BR&gt;
         <source>U %1, N %2</source>
         <extracomment>A point of the graph as a screen reader says it: U in volts, then N</extracomment>
         <translation>U %1, N %2</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Le dossier %1 n&apos;existe pas.</source>
+        <extracomment>Why a save failed; %1 is the folder chosen</extracomment>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Le disque est plein.</source>
+        <extracomment>Why a save failed</extracomment>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 est protégé en écriture.</source>
+        <extracomment>Why a save failed; %1 is the folder chosen</extracomment>
+        <translation>The folder %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est protégé en écriture.</source>
+        <extracomment>Why a save failed; %1 is the file chosen</extracomment>
+        <translation>The file %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Le système a répondu : %1.</source>
+        <extracomment>Why a save failed, in the system&apos;s words (%1), when it is none of the usual reasons</extracomment>
+        <translation>The system answered: %1.</translation>
     </message>
 </context>
 <context>

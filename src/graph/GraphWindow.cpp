@@ -1,20 +1,22 @@
 #include "GraphWindow.h"
 
 #include "PlotAccessible.h"
+#include "SavedFile.h"
 #include "StaircasePicture.h"
 #include "SvgDocument.h"
 #include "TransferPlot.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -98,27 +100,34 @@ QImage GraphWindow::picture() const
     return image;
 }
 
-bool GraphWindow::save(const QString &path) const
+QString GraphWindow::save(const QString &path) const
 {
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        return saveSvg(path);
-    QImageWriter writer(path, "png");
-    return writer.write(picture());
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("svg"))
+        return SavedFile::write(path, svg());
+    if (suffix == QLatin1String("png"))
+        return SavedFile::write(path, png());
+    //: Why a save failed: the name given ends in another extension
+    return tr("Le graphe s'enregistre en PNG (.png) ou en SVG (.svg).");
 }
 
-bool GraphWindow::saveSvg(const QString &path) const
+QByteArray GraphWindow::png() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return QImageWriter(&buffer, "png").write(picture()) ? bytes : QByteArray();
+}
+
+QByteArray GraphWindow::svg() const
 {
     SvgDocument svg(StaircasePicture::ExportSize, windowTitle(), PlotAccessible::summary(m_plot));
     QPainter painter;
     if (!painter.begin(&svg))
-        return false;
+        return {};
     StaircasePicture(m_points, QRectF(QPointF(), StaircasePicture::ExportSize), m_plot->font())
         .draw(painter, m_plot->idealShown());
-    if (!painter.end())
-        return false;
-    QSaveFile file(path);
-    const QByteArray text = svg.text();
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    return painter.end() ? svg.text() : QByteArray();
 }
 
 QString GraphWindow::suggestedFileName() const
@@ -132,12 +141,29 @@ void GraphWindow::copyToClipboard() const { QApplication::clipboard()->setImage(
 void GraphWindow::saveWithDialog()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString path =
+    QString filter;
+    QString path =
         //: The save dialog's title
         QFileDialog::getSaveFileName(this, tr("Enregistrer le graphe"), QDir(folder).filePath(suggestedFileName()),
                                      //: The save dialog's file types
-                                     tr("Image PNG (*.png);;Dessin SVG (*.svg)"));
-    if (!path.isEmpty() && !save(path))
-        //: %1 is the file the user chose
-        QMessageBox::warning(this, windowTitle(), tr("Le graphe n'a pas pu être enregistré dans %1.").arg(path));
+                                     tr("Image PNG (*.png);;Dessin SVG (*.svg)"), &filter);
+    if (path.isEmpty())
+        return;
+    // The file type chosen decides unless the name says PNG or SVG itself:
+    // "graphe" or "graphe.jpg" get the type's extension and its data.
+    const QString named =
+        SavedFile::withSuffix(path, SavedFile::suffixOfFilter(filter), {QStringLiteral("png"), QStringLiteral("svg")});
+    if (named != path && QFileInfo::exists(named)
+        && QMessageBox::question(this, windowTitle(),
+                                 //: Asked before replacing a file the dialog could not warn about (its extension was
+                                 //: added); %1 is its name
+                                 tr("%1 existe déjà. Voulez-vous le remplacer ?").arg(QDir::toNativeSeparators(named)))
+               != QMessageBox::Yes)
+        return;
+    const QString failure = save(named);
+    if (!failure.isEmpty())
+        //: %1 is the file the user chose, %2 the reason, a sentence
+        QMessageBox::warning(
+            this, windowTitle(),
+            tr("Le graphe n'a pas pu être enregistré dans %1.\n%2").arg(QDir::toNativeSeparators(named), failure));
 }

@@ -28,9 +28,11 @@ public:
 
     // The picture as it would be saved or copied.
     QImage picture() const;
-    // Writes the picture to |path|, as SVG when it ends in ".svg", else as
-    // PNG; false when it cannot be written.
-    bool save(const QString &path) const;
+    // Writes the picture to |path|, as SVG when it ends in ".svg", as PNG
+    // when it ends in ".png", never over the file there unless the whole
+    // picture is written. Returns an empty string when it is saved, else
+    // why not, in the user's language.
+    QString save(const QString &path) const;
     // The file name the save dialog proposes: the graph's reference in it.
     QString suggestedFileName() const;
 
@@ -44,7 +46,8 @@ public slots:
 
 private:
     QPushButton *addButton(const QString &text, const QKeySequence &key);
-    bool saveSvg(const QString &path) const;
+    QByteArray png() const;
+    QByteArray svg() const;
 
     const TransferPoints &m_points;
     TransferPlot *m_plot;

@@ -267,7 +267,7 @@ private slots:
         graph->findChild<QPushButton *>(QStringLiteral("IdealButton"))->click();
         QTemporaryDir folder;
         const QString path = folder.filePath(file);
-        QVERIFY(graph->save(path));
+        QCOMPARE(graph->save(path), QString());
 
         QString title;
         const QImage image = pictureOf(path, title);
@@ -289,6 +289,53 @@ private slots:
         for (int n = 0; n < 4; ++n)
             QCOMPARE(colourAt(1 + 2 * n, n + 0.5), StaircasePicture::IdealColour);
         QCOMPARE(colourAt(2.5, 3), qRgb(255, 255, 255));
+    }
+
+    // The file type chosen in the dialog decides what is written unless the
+    // name says PNG or SVG itself; a name without either gets the type's
+    // extension, so a ".jpg" never holds PNG data under its name.
+    void savedTypeFollowsTheDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");  // 0 PNG, 1 SVG
+        QTest::addColumn<QString>("written");
+        QTest::newRow("SVG chosen, no extension") << "graphe" << 1 << "graphe.svg";
+        QTest::newRow("PNG chosen, no extension") << "graphe" << 0 << "graphe.png";
+        QTest::newRow("PNG chosen, .jpg") << "photo.jpg" << 0 << "photo.jpg.png";
+        QTest::newRow("SVG chosen, .png named") << "graphe.png" << 1 << "graphe.png";
+        QTest::newRow("PNG chosen, .SVG named") << "graphe.SVG" << 0 << "graphe.SVG";
+    }
+
+    void savedTypeFollowsTheDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        const auto f = openPage();
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        QTemporaryDir folder;
+        bool answered = false;
+        TestKit::whileModal([&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setDirectory(folder.path());
+            dialog->selectNameFilter(dialog->nameFilters().value(filter));
+            dialog->selectFile(folder.filePath(typed));
+            QTest::keyClick(dialog, Qt::Key_Return);
+            answered = true;
+        });
+        QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(answered);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        QFile file(folder.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray start = file.read(8);
+        const bool svg = written.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+        if (svg)
+            QVERIFY2(start.startsWith("<?xml"), start.constData());
+        else
+            QCOMPARE(start, QByteArray("\x89PNG\r\n\x1a\n"));
     }
 
     // Keyboard alone: Ctrl+G on the converter page opens the graph beside
