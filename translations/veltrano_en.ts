@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Enre&amp;gistrer…</source>
-        <extracomment>Button: saves the graph&apos;s picture in a file the user chooses</extracomment>
+        <extracomment>Button: saves the graph&apos;s picture or its table in a file the user chooses</extracomment>
         <translation>&amp;Save…</translation>
     </message>
     <message>
@@ -145,16 +145,6 @@
         <translation>Save the graph</translation>
     </message>
     <message>
-        <source>Image PNG (*.png);;Dessin SVG (*.svg)</source>
-        <extracomment>The save dialog&apos;s file types</extracomment>
-        <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
-    </message>
-    <message>
-        <source>Le graphe s&apos;enregistre en PNG (.png) ou en SVG (.svg).</source>
-        <extracomment>Why a save failed: the name given ends in another extension</extracomment>
-        <translation>The graph is saved as PNG (.png) or SVG (.svg).</translation>
-    </message>
-    <message>
         <source>%1 existe déjà. Voulez-vous le remplacer ?</source>
         <extracomment>Asked before replacing a file the dialog could not warn about (its extension was added); %1 is its name</extracomment>
         <translation>%1 already exists. Do you want to replace it?</translation>
@@ -165,6 +155,50 @@
         <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
         <translation>The graph could not be saved to %1.
 %2</translation>
+    </message>
+    <message>
+        <source>Courbe N(U)</source>
+        <extracomment>What the graph is for a screen reader: the picture of the points the table lists</extracomment>
+        <translation>N(U) curve</translation>
+    </message>
+    <message>
+        <source>Mesures</source>
+        <extracomment>The notebook&apos;s table of measurements, as a screen reader names it</extracomment>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Copier le &amp;tableau</source>
+        <extracomment>Button: copies the table of measurements as text a spreadsheet pastes into cells</extracomment>
+        <translation>Copy the &amp;table</translation>
+    </message>
+    <message>
+        <source>U %1, N %2</source>
+        <extracomment>A new point of the graph as a screen reader says it: U in volts, then N</extracomment>
+        <translation>U %1, N %2</translation>
+    </message>
+    <message>
+        <source>1 mesure</source>
+        <extracomment>How many measurements the notebook holds, said after a new one</extracomment>
+        <translation>1 measurement</translation>
+    </message>
+    <message>
+        <source>%1 mesures</source>
+        <translation>%1 measurements</translation>
+    </message>
+    <message>
+        <source>Vréf %1, seuils %2, %3, %4, %5</source>
+        <extracomment>What the graph and its table are about, for screen readers: %1 the reference voltage, %2 to %5 the four thresholds, lowest first (&quot;Vréf 10 V, seuils 1 V, 3 V, 5 V, 7 V&quot;)</extracomment>
+        <translation>Vref %1, thresholds %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Le graphe s&apos;enregistre en PNG (.png) ou en SVG (.svg), son tableau en CSV (.csv).</source>
+        <extracomment>Why a save failed: the name given ends in another extension</extracomment>
+        <translation>The graph is saved as PNG (.png) or SVG (.svg), its table as CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png);;Dessin SVG (*.svg);;Tableau CSV (*.csv)</source>
+        <extracomment>The save dialog&apos;s file types</extracomment>
+        <translation>PNG image (*.png);;SVG drawing (*.svg);;CSV table (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -732,29 +766,6 @@ change?&lt;BR&gt;
     </message>
 </context>
 <context>
-    <name>PlotAccessible</name>
-    <message>
-        <source>U</source>
-        <extracomment>The graph&apos;s table for screen readers: the column of U, the voltage to measure (a symbol)</extracomment>
-        <translation>U</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <extracomment>The graph&apos;s table for screen readers: the column of N, the decoder&apos;s binary value (a symbol)</extracomment>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>Vréf %1, seuils %2, %3, %4, %5</source>
-        <extracomment>What the graph&apos;s table is about, for screen readers: %1 the reference voltage, %2 to %5 the four thresholds, lowest first (&quot;Vréf 10 V, seuils 1 V, 3 V, 5 V, 7 V&quot;)</extracomment>
-        <translation>Vref %1, thresholds %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>U %1, N %2</source>
-        <extracomment>A point of the graph as a screen reader says it: U in volts, then N</extracomment>
-        <translation>U %1, N %2</translation>
-    </message>
-</context>
-<context>
     <name>SavedFile</name>
     <message>
         <source>Le dossier %1 n&apos;existe pas.</source>
@@ -821,6 +832,14 @@ change?&lt;BR&gt;
         <source>Graphe N(U)…</source>
         <extracomment>The entry on the complete converter page that opens the graph window</extracomment>
         <translation>N(U) graph…</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTable</name>
+    <message>
+        <source>Vréf</source>
+        <extracomment>Column of the converter&apos;s notebook: the reference voltage</extracomment>
+        <translation>Vref</translation>
     </message>
 </context>
 </TS>

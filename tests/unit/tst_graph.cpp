@@ -3,13 +3,19 @@
 #include "TBitBtn.h"
 #include "TestKit.h"
 #include "TransferPlot.h"
+#include "TransferTable.h"
 #include "UnitePrincipal.h"
 #include "ValueText.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <private/qguiapplication_p.h>
@@ -44,22 +50,22 @@ Points sweep(TFicheCAN &f, int step = 1, int end = -1)
     return seen;
 }
 
-QAccessibleTableInterface *tableOf(TransferPlot *plot)
+QAccessibleTableInterface *tableOf(QTableView *view)
 {
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(plot);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(view);
     return node ? node->tableInterface() : nullptr;
 }
 
-// The rows a screen reader reads, as the texts it hears.
-QStringList tableRows(TransferPlot *plot)
+// The rows a screen reader reads, U and N of each, as the texts it hears.
+QStringList tableRows(QTableView *view)
 {
     QStringList rows;
-    QAccessibleTableInterface *table = tableOf(plot);
+    QAccessibleTableInterface *table = tableOf(view);
     if (!table)
         return {QStringLiteral("no table")};
     for (int r = 0; r < table->rowCount(); ++r)
-        rows << table->cellAt(r, 0)->text(QAccessible::Name) + QStringLiteral(" | ")
-                    + table->cellAt(r, 1)->text(QAccessible::Name);
+        rows << table->cellAt(r, TransferTable::U)->text(QAccessible::Name) + QStringLiteral(" | ")
+                    + table->cellAt(r, TransferTable::N)->text(QAccessible::Name);
     return rows;
 }
 
@@ -155,7 +161,15 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(QGuiApplicationPrivate::platformIntegration()->accessibility()); }
+    // The table is read as a screen reader reads it: with accessibility
+    // switched on, as a reader switches it on, so that Qt keeps its
+    // accessible table in step with the rows.
+    void initTestCase()
+    {
+        QPlatformAccessibility *readers = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(readers);
+        readers->setActive(true);
+    }
 
     // After a sweep at a reference, the graph holds one point per position
     // the page showed, with the binary value it showed there; the screen
@@ -179,7 +193,7 @@ private slots:
         QVERIFY2(seen.size() > 8 * reference, "the mouse passed too few positions");
         QCOMPARE(seen.lastKey(), 10 * reference);
         QCOMPARE(pointsOf(f->transferPoints()), seen);
-        QCOMPARE(tableRows(graph->plot()), rowsOf(seen));
+        QCOMPARE(tableRows(graph->table()), rowsOf(seen));
         const TransferPoints::Point current{f->VrTrackU->position(), binaryShown(*f)};
         QCOMPARE(f->transferPoints().current(), current);
     }
@@ -201,7 +215,7 @@ private slots:
         TestKit::dragSlider(f->TrackVRef, reference);
         GraphWindow *graph = openGraph(*f);
         QVERIFY(graph);
-        const QString summary = QAccessible::queryAccessibleInterface(graph->plot())->text(QAccessible::Description);
+        const QString summary = QAccessible::queryAccessibleInterface(graph->table())->text(QAccessible::Description);
         QCOMPARE(summary,
                  QStringLiteral("Vréf %1, seuils %2, %3, %4, %5")
                      .arg(f->AffichageVref->text(), f->Vd->text(), f->Vc->text(), f->Vb->text(), f->Va->text()));
@@ -229,12 +243,12 @@ private slots:
         sweep(*f, 7, 45);
         QVERIFY(f->transferPoints().count() > 10);
         TestKit::dragSlider(f->TrackVRef, 8);
-        QCOMPARE(tableRows(graph->plot()), rowsOf({{0, 0}}));
+        QCOMPARE(tableRows(graph->table()), rowsOf({{0, 0}}));
 
         sweep(*f, 9, 33);
         QVERIFY(f->transferPoints().count() > 5);
         graph->findChild<QPushButton *>(QStringLiteral("ClearButton"))->click();
-        QCOMPARE(tableRows(graph->plot()), rowsOf({{33, binaryShown(*f)}}));
+        QCOMPARE(tableRows(graph->table()), rowsOf({{33, binaryShown(*f)}}));
     }
 
     // Points are kept while the window is closed and shown when it opens.
@@ -245,7 +259,7 @@ private slots:
         QVERIFY(!f->graphe());
         GraphWindow *graph = openGraph(*f);
         QVERIFY(graph);
-        QCOMPARE(tableRows(graph->plot()), rowsOf(seen));
+        QCOMPARE(tableRows(graph->table()), rowsOf(seen));
     }
 
     // The saved pictures open and show the staircase: every point a dot, the
@@ -338,6 +352,80 @@ private slots:
             QCOMPARE(start, QByteArray("\x89PNG\r\n\x1a\n"));
     }
 
+    // The table leaves the program as a spreadsheet reads it: copied as
+    // tab-separated columns, saved as CSV with ';' between columns under
+    // French numbers and ',' under C ones. Python's own CSV reader reads
+    // both back to the rows the page showed, a header with each unit first.
+    void tableExported_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("clipboard") << "clipboard";
+        QTest::newRow("CSV") << "csv";
+    }
+
+    void tableExported()
+    {
+        QFETCH(QString, how);
+        const auto f = openPage();
+        TestKit::dragSlider(f->TrackVRef, 12);
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        const Points seen = sweep(*f, 7, 33);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("mesures.csv"));
+        QByteArray text;
+        QString delimiter;
+        const bool french = ValueText::decimalSeparator() == u',';
+        if (how == QLatin1String("clipboard")) {
+            graph->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(graph));
+            QTest::keyClick(graph, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            text = QApplication::clipboard()->text().toUtf8();
+            delimiter = QStringLiteral("\t");
+        } else {
+            QCOMPARE(graph->save(path), QString());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            text = file.readAll();
+            QVERIFY(text.startsWith("\xEF\xBB\xBF"));  // the mark that tells a spreadsheet it is UTF-8
+            delimiter = french ? QStringLiteral(";") : QStringLiteral(",");
+        }
+        QFile copy(folder.filePath(QStringLiteral("read.txt")));
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(text) == text.size());
+        copy.close();
+
+        // Python's reader: the header as it is, every cell a number once its
+        // decimal comma (if any) is a point.
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral(
+                          "import csv, json, sys\n"
+                          "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), "
+                          "delimiter=sys.argv[2], strict=True))\n"
+                          "print(json.dumps([rows[0]] + [[float(c.replace(',', '.')) for c in r] for r in rows[1:]]))"),
+                      copy.fileName(), delimiter});
+        QVERIFY2(python.waitForFinished(30000), "python3 did not run: it reads the exported table back");
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+        const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        QCOMPARE(rows.first().toArray().toVariantList(),
+                 QVariantList({"Vréf (V)", "U (V)", "D", "C", "B", "A", "E2", "E1", "E0", "N"}));
+        QCOMPARE(rows.size() - 1, seen.size());
+        int r = 1;
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it, ++r) {
+            const QJsonArray row = rows[r].toArray();
+            QCOMPARE(row[0].toDouble(), 12.0);
+            QCOMPARE(row[1].toDouble(), it.key() / 10.0);
+            QCOMPARE(row[9].toDouble(), double(it.value()));
+            // E2 E1 E0: N in binary; D C B A: N comparators at 1, D first.
+            QCOMPARE(int(row[6].toDouble()) * 4 + int(row[7].toDouble()) * 2 + int(row[8].toDouble()), it.value());
+            for (int input = 0; input < 4; ++input)
+                QCOMPARE(row[2 + input].toDouble(), input < it.value() ? 1.0 : 0.0);
+        }
+        if (french)
+            QVERIFY2(text.contains("3,5"), text.constData());  // the user's own decimal comma
+    }
+
     // Keyboard alone: Ctrl+G on the converter page opens the graph beside
     // the page (not modal, owned by the main window), the arrows read it
     // point by point, Ctrl+S saves it under the proposed name, Ctrl+G and
@@ -359,7 +447,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(graph));
         QVERIFY(graph->plot()->hasFocus());
 
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(graph->plot());
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(graph->table());
         QTest::keyClick(graph->plot(), Qt::Key_Right);
         QTest::keyClick(graph->plot(), Qt::Key_Right);
         QCOMPARE(graph->plot()->cursorRow(), 1);
@@ -398,8 +486,6 @@ private slots:
     // reader is told it; coming back to a point adds nothing.
     void pointAddedIsAnnounced()
     {
-        QPlatformAccessibility *readers = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        readers->setActive(true);
         QList<QAccessibleEvent *> events;
         heard = &events;
         QAccessible::installUpdateHandler(keep);
@@ -407,7 +493,6 @@ private slots:
             QAccessible::installUpdateHandler(nullptr);
             heard = nullptr;
             qDeleteAll(events);
-            readers->setActive(false);
         });
 
         const auto f = openPage();
@@ -418,7 +503,7 @@ private slots:
         const auto rowsInserted = [&] {
             QList<int> rows;
             for (QAccessibleEvent *e : std::as_const(events))
-                if (e->object() == graph->plot() && e->type() == QAccessible::TableModelChanged) {
+                if (e->object() == graph->table() && e->type() == QAccessible::TableModelChanged) {
                     auto *change = static_cast<QAccessibleTableModelChangeEvent *>(e);
                     if (change->modelChangeType() == QAccessibleTableModelChangeEvent::RowsInserted)
                         rows << change->firstRow();
@@ -426,8 +511,8 @@ private slots:
             return rows;
         };
         QCOMPARE(rowsInserted(), QList<int>({1, 1}));  // 4.5 V after 0 V, then 2 V between them
-        QCOMPARE(graph->plot()->accessibleDescription().section(QStringLiteral(". "), 0, 0),
-                 QStringLiteral("U %1, N 1").arg(ValueText::realVolts(2)));
+        QCOMPARE(graph->table()->accessibleDescription().section(QStringLiteral(". "), 0, 1),
+                 QStringLiteral("U %1, N 1. 3 mesures").arg(ValueText::realVolts(2)));
         TestKit::clickTrack(f->VrTrackU, 45);
         QCOMPARE(rowsInserted().size(), 2);
     }

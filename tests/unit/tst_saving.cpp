@@ -146,7 +146,8 @@ using Saver = std::function<QString(const QString &path)>;
 
 Q_DECLARE_METATYPE(FaultyFolder::Fault)
 
-// Every save the student can make (the graph's PNG and SVG), into folders
+// Every save the student can make (the converter notebook's table as CSV,
+// its graph as PNG and SVG), into folders
 // where it cannot succeed: it says why, in French, leaves the file that was
 // there byte for byte, and leaves no temporary file or broken new file.
 class TestSaving : public QObject
@@ -158,7 +159,7 @@ class TestSaving : public QObject
 
     Saver saverFor(const QString &format)
     {
-        if (format == QLatin1String("png") || format == QLatin1String("svg"))
+        if (format == QLatin1String("csv") || format == QLatin1String("png") || format == QLatin1String("svg"))
             return [this](const QString &path) { return m_graph->save(path); };
         return {};
     }
@@ -179,7 +180,7 @@ private slots:
         QTest::addColumn<bool>("withEarlier");
         QTest::addColumn<QString>("reason");
         const QString locked = QStringLiteral("Le dossier %1 est protégé en écriture.");
-        for (const char *format : {"png", "svg"}) {
+        for (const char *format : {"csv", "png", "svg"}) {
             const auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s, %s", format, name); };
             row("no write rights, over a file") << format << FaultyFolder::NoWriteRights << true << locked;
             row("no write rights, new file") << format << FaultyFolder::NoWriteRights << false << locked;
