@@ -200,6 +200,16 @@
         <extracomment>The save dialog&apos;s file types</extracomment>
         <translation>PNG image (*.png);;SVG drawing (*.svg);;CSV table (*.csv)</translation>
     </message>
+    <message>
+        <source>mesures-N-U-Vref-%1V.csv</source>
+        <extracomment>The file name proposed for the notebook&apos;s table; %1 is the reference in volts</extracomment>
+        <translation>measurements-N-U-Vref-%1V.csv</translation>
+    </message>
+    <message>
+        <source>Tableau CSV (*.csv)</source>
+        <extracomment>The save dialog&apos;s file type for the notebook&apos;s table</extracomment>
+        <translation>CSV table (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>PageComparateur</name>
@@ -832,6 +842,31 @@ change?&lt;BR&gt;
         <source>Graphe N(U)…</source>
         <extracomment>The entry on the complete converter page that opens the graph window</extracomment>
         <translation>N(U) graph…</translation>
+    </message>
+    <message>
+        <source>Le carnet de mesures contient des mesures qui n&apos;ont été ni enregistrées ni copiées.</source>
+        <extracomment>Asked when the program is about to end</extracomment>
+        <translation>The lab notebook holds measurements that were neither saved nor copied.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les enregistrer avant de quitter ?</source>
+        <extracomment>Asked when the program is about to end, under the sentence on unsaved measurements</extracomment>
+        <translation>Do you want to save them before quitting?</translation>
+    </message>
+    <message>
+        <source>Enregistrer…</source>
+        <extracomment>Button of the question asked before ending: save the measurements first</extracomment>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <extracomment>Button of the question asked before ending: end and lose the measurements</extracomment>
+        <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <extracomment>Button of the question asked before ending: do not end</extracomment>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -203,19 +203,36 @@ QString GraphWindow::suggestedFileName() const
 
 void GraphWindow::copyToClipboard() const { QApplication::clipboard()->setImage(picture()); }
 
-void GraphWindow::copyTableToClipboard() const { QApplication::clipboard()->setText(m_table->tabSeparated()); }
+void GraphWindow::copyTableToClipboard()
+{
+    QApplication::clipboard()->setText(m_table->tabSeparated());
+    emit tableKept();
+}
 
 void GraphWindow::saveWithDialog()
 {
+    //: The save dialog's file types
+    saveThroughDialog(tr("Image PNG (*.png);;Dessin SVG (*.svg);;Tableau CSV (*.csv)"), suggestedFileName());
+}
+
+bool GraphWindow::saveTableWithDialog()
+{
+    //: The file name proposed for the notebook's table; %1 is the reference in volts
+    const QString name = tr("mesures-N-U-Vref-%1V.csv").arg(m_points.reference());
+    //: The save dialog's file type for the notebook's table
+    return saveThroughDialog(tr("Tableau CSV (*.csv)"), name);
+}
+
+bool GraphWindow::saveThroughDialog(const QString &filters, const QString &proposed)
+{
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QString filter;
-    QString path =
+    const QString path =
         //: The save dialog's title
-        QFileDialog::getSaveFileName(this, tr("Enregistrer le graphe"), QDir(folder).filePath(suggestedFileName()),
-                                     //: The save dialog's file types
-                                     tr("Image PNG (*.png);;Dessin SVG (*.svg);;Tableau CSV (*.csv)"), &filter);
+        QFileDialog::getSaveFileName(this, tr("Enregistrer le graphe"), QDir(folder).filePath(proposed), filters,
+                                     &filter);
     if (path.isEmpty())
-        return;
+        return false;
     // The file type chosen decides unless the name says PNG, SVG or CSV
     // itself: "graphe" or "graphe.jpg" get the type's extension and its data.
     const QString named = SavedFile::withSuffix(path, SavedFile::suffixOfFilter(filter),
@@ -226,11 +243,16 @@ void GraphWindow::saveWithDialog()
                                  //: added); %1 is its name
                                  tr("%1 existe déjà. Voulez-vous le remplacer ?").arg(QDir::toNativeSeparators(named)))
                != QMessageBox::Yes)
-        return;
+        return false;
     const QString failure = save(named);
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         //: %1 is the file the user chose, %2 the reason, a sentence
         QMessageBox::warning(
             this, windowTitle(),
             tr("Le graphe n'a pas pu être enregistré dans %1.\n%2").arg(QDir::toNativeSeparators(named), failure));
+        return false;
+    }
+    if (QFileInfo(named).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
+        emit tableKept();
+    return true;
 }

@@ -45,15 +45,20 @@ public:
 signals:
     // The student asked to clear the points.
     void clearRequested();
+    // The table was saved as CSV or copied: its rows are kept elsewhere.
+    void tableKept();
 
 public slots:
     void copyToClipboard() const;
     // The table as text columns, for a spreadsheet.
-    void copyTableToClipboard() const;
+    void copyTableToClipboard();
     void saveWithDialog();
+    // Asks for a CSV file and saves the table there; true once saved.
+    bool saveTableWithDialog();
 
 private:
     QPushButton *addButton(const QString &text, const QKeySequence &key);
+    bool saveThroughDialog(const QString &filters, const QString &proposed);
     // What the graph is about: "Vréf 10 V, seuils 1 V, 3 V, 5 V, 7 V".
     QString summary() const;
     // "3 mesures": how many rows the table holds, as a reader hears it.

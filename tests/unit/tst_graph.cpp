@@ -12,11 +12,14 @@
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -424,6 +427,100 @@ private slots:
         }
         if (french)
             QVERIFY2(text.contains("3,5"), text.constData());  // the user's own decimal comma
+    }
+
+    // Ending the program by the "Quitter" tab, clicked, while
+    // the opened notebook holds rows neither saved nor copied asks first,
+    // in French, with saving offered; with nothing to lose it ends at once.
+    void endingAsksWhileRowsUnsaved_data()
+    {
+        QTest::addColumn<bool>("opened");     // the student opened the notebook
+        QTest::addColumn<QString>("kept");    // what the student did with the rows: "", "copied", "saved"
+        QTest::addColumn<QString>("answer");  // the button pressed when asked; empty: nothing may be asked
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("never opened") << false << ""
+                                      << "" << true;
+        QTest::newRow("copied") << true << "copied"
+                                << "" << true;
+        QTest::newRow("saved") << true << "saved"
+                               << "" << true;
+        QTest::newRow("asked, stays") << true << ""
+                                      << "Annuler" << false;
+        QTest::newRow("asked, leaves them") << true << ""
+                                            << "Quitter sans enregistrer" << true;
+    }
+
+    void endingAsksWhileRowsUnsaved()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QString, kept);
+        QFETCH(QString, answer);
+        QFETCH(bool, ended);
+        const auto f = openPage();
+        GraphWindow *graph = opened ? openGraph(*f) : nullptr;
+        QVERIFY(!opened || graph);
+        sweep(*f, 10, 40);
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("mesures.csv"));
+        // Answers the file dialog with |csv| once it shows, looking for it
+        // at every turn of whichever event loop runs, with a deadline.
+        const auto answerFileDialog = [&] {
+            auto *poll = new QTimer(this);
+            QDeadlineTimer deadline(10000);
+            connect(poll, &QTimer::timeout, poll, [poll, deadline, &csv] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (!dialog && !deadline.hasExpired())
+                    return;
+                poll->deleteLater();
+                poll->stop();
+                if (!dialog)
+                    return;
+                dialog->selectFile(csv);
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+            poll->start(10);
+        };
+        if (kept == QLatin1String("copied")) {
+            graph->findChild<QPushButton *>(QStringLiteral("CopyTableButton"))->click();
+        } else if (kept == QLatin1String("saved")) {
+            answerFileDialog();
+            QVERIFY(graph->saveTableWithDialog());
+        }
+
+        QString asked;
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            looked = true;
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->text() + u' ' + box->informativeText();
+            QAbstractButton *chosen = nullptr;
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == answer)
+                    chosen = b;
+            if (!chosen) {
+                box->reject();
+                return;
+            }
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        });
+        QTabBar *tabs = f->PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(5).center());
+        QTRY_VERIFY(looked);
+        if (answer.isEmpty())
+            QCOMPARE(asked, QString());
+        else
+            QCOMPARE(asked, QStringLiteral("Le carnet de mesures contient des mesures qui n'ont été ni enregistrées ni "
+                                           "copiées. Voulez-vous les enregistrer avant de quitter ?"));
+        QCOMPARE(!f->isVisible(), ended);
+        if (!ended)
+            QCOMPARE(f->PageControl1->activePageIndex(), 4);  // back on the page left
+        if (kept == QLatin1String("saved")) {
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll().count('\n'), qsizetype(1 + f->transferPoints().count()));
+        }
     }
 
     // Keyboard alone: Ctrl+G on the converter page opens the graph beside

@@ -56,6 +56,8 @@ LESSONS = [
     ("Montage: revoir la valeur binaire", ["KP_Add KP_Add"], ["Valeur binaire", "010"]),
     ("Montage: lire E2, E1, E0", ["shift+Tab", "shift+Tab", "shift+Tab"], ["E2", "0", "E1", "1", "E0", "0"]),
     ("Graphe N(U): ouvrir (Ctrl+G)", ["ctrl+g"], ["Graphe N(U)"]),
+    # The rows copied for a spreadsheet: quitting then has nothing to lose.
+    ("Graphe N(U): copier le tableau (Ctrl+Maj+C)", ["ctrl+shift+c"], []),
     ("Graphe N(U): fermer (Échap)", ["Escape"], ["Montage complet onglet"]),
 
     # The end
