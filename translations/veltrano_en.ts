@@ -195,7 +195,7 @@ Free software under the GPL-3.0-or-later licence.</translation>
     </message>
     <message>
         <source>Enre&amp;gistrer…</source>
-        <extracomment>Button: saves the graph&apos;s picture in a file the user chooses</extracomment>
+        <extracomment>Button: saves the graph&apos;s picture or its table in a file the user chooses</extracomment>
         <translation>&amp;Save…</translation>
     </message>
     <message>
@@ -214,14 +214,70 @@ Free software under the GPL-3.0-or-later licence.</translation>
         <translation>Save the graph</translation>
     </message>
     <message>
-        <source>Image PNG (*.png);;Dessin SVG (*.svg)</source>
-        <extracomment>The save dialog&apos;s file types</extracomment>
-        <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
+        <source>%1 existe déjà. Voulez-vous le remplacer ?</source>
+        <extracomment>Asked before replacing a file the dialog could not warn about (its extension was added); %1 is its name</extracomment>
+        <translation>%1 already exists. Do you want to replace it?</translation>
     </message>
     <message>
-        <source>Le graphe n&apos;a pas pu être enregistré dans %1.</source>
-        <extracomment>%1 is the file the user chose</extracomment>
-        <translation>The graph could not be saved to %1.</translation>
+        <source>Le graphe n&apos;a pas pu être enregistré dans %1.
+%2</source>
+        <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
+        <translation>The graph could not be saved to %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Courbe N(U)</source>
+        <extracomment>What the graph is for a screen reader: the picture of the points the table lists</extracomment>
+        <translation>N(U) curve</translation>
+    </message>
+    <message>
+        <source>Mesures</source>
+        <extracomment>The notebook&apos;s table of measurements, as a screen reader names it</extracomment>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Copier le &amp;tableau</source>
+        <extracomment>Button: copies the table of measurements as text a spreadsheet pastes into cells</extracomment>
+        <translation>Copy the &amp;table</translation>
+    </message>
+    <message>
+        <source>U %1, N %2</source>
+        <extracomment>A new point of the graph as a screen reader says it: U in volts, then N</extracomment>
+        <translation>U %1, N %2</translation>
+    </message>
+    <message>
+        <source>1 mesure</source>
+        <extracomment>How many measurements the notebook holds, said after a new one</extracomment>
+        <translation>1 measurement</translation>
+    </message>
+    <message>
+        <source>%1 mesures</source>
+        <translation>%1 measurements</translation>
+    </message>
+    <message>
+        <source>Vréf %1, seuils %2, %3, %4, %5</source>
+        <extracomment>What the graph and its table are about, for screen readers: %1 the reference voltage, %2 to %5 the four thresholds, lowest first (&quot;Vréf 10 V, seuils 1 V, 3 V, 5 V, 7 V&quot;)</extracomment>
+        <translation>Vref %1, thresholds %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Le graphe s&apos;enregistre en PNG (.png) ou en SVG (.svg), son tableau en CSV (.csv).</source>
+        <extracomment>Why a save failed: the name given ends in another extension</extracomment>
+        <translation>The graph is saved as PNG (.png) or SVG (.svg), its table as CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png);;Dessin SVG (*.svg);;Tableau CSV (*.csv)</source>
+        <extracomment>The save dialog&apos;s file types</extracomment>
+        <translation>PNG image (*.png);;SVG drawing (*.svg);;CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>mesures-N-U-Vref-%1V.csv</source>
+        <extracomment>The file name proposed for the notebook&apos;s table; %1 is the reference in volts</extracomment>
+        <translation>measurements-N-U-Vref-%1V.csv</translation>
+    </message>
+    <message>
+        <source>Tableau CSV (*.csv)</source>
+        <extracomment>The save dialog&apos;s file type for the notebook&apos;s table</extracomment>
+        <translation>CSV table (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -822,26 +878,31 @@ change?&lt;BR&gt;
     </message>
 </context>
 <context>
-    <name>PlotAccessible</name>
+    <name>SavedFile</name>
     <message>
-        <source>U</source>
-        <extracomment>The graph&apos;s table for screen readers: the column of U, the voltage to measure (a symbol)</extracomment>
-        <translation>U</translation>
+        <source>Le dossier %1 n&apos;existe pas.</source>
+        <extracomment>Why a save failed; %1 is the folder chosen</extracomment>
+        <translation>The folder %1 does not exist.</translation>
     </message>
     <message>
-        <source>N</source>
-        <extracomment>The graph&apos;s table for screen readers: the column of N, the decoder&apos;s binary value (a symbol)</extracomment>
-        <translation>N</translation>
+        <source>Le disque est plein.</source>
+        <extracomment>Why a save failed</extracomment>
+        <translation>The disk is full.</translation>
     </message>
     <message>
-        <source>Vréf %1, seuils %2, %3, %4, %5</source>
-        <extracomment>What the graph&apos;s table is about, for screen readers: %1 the reference voltage, %2 to %5 the four thresholds, lowest first (&quot;Vréf 10 V, seuils 1 V, 3 V, 5 V, 7 V&quot;)</extracomment>
-        <translation>Vref %1, thresholds %2, %3, %4, %5</translation>
+        <source>Le dossier %1 est protégé en écriture.</source>
+        <extracomment>Why a save failed; %1 is the folder chosen</extracomment>
+        <translation>The folder %1 cannot be written to.</translation>
     </message>
     <message>
-        <source>U %1, N %2</source>
-        <extracomment>A point of the graph as a screen reader says it: U in volts, then N</extracomment>
-        <translation>U %1, N %2</translation>
+        <source>Le fichier %1 est protégé en écriture.</source>
+        <extracomment>Why a save failed; %1 is the file chosen</extracomment>
+        <translation>The file %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Le système a répondu : %1.</source>
+        <extracomment>Why a save failed, in the system&apos;s words (%1), when it is none of the usual reasons</extracomment>
+        <translation>The system answered: %1.</translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1098,37 @@ change?&lt;BR&gt;
     <message>
         <source>sortie Vs %1, entrées égales</source>
         <translation>output Vs %1, equal inputs</translation>
+        <source>Le carnet de mesures contient des mesures qui n&apos;ont été ni enregistrées ni copiées.</source>
+        <extracomment>Asked when the program is about to end</extracomment>
+        <translation>The lab notebook holds measurements that were neither saved nor copied.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les enregistrer avant de quitter ?</source>
+        <extracomment>Asked when the program is about to end, under the sentence on unsaved measurements</extracomment>
+        <translation>Do you want to save them before quitting?</translation>
+    </message>
+    <message>
+        <source>Enregistrer…</source>
+        <extracomment>Button of the question asked before ending: save the measurements first</extracomment>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <extracomment>Button of the question asked before ending: end and lose the measurements</extracomment>
+        <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <extracomment>Button of the question asked before ending: do not end</extracomment>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTable</name>
+    <message>
+        <source>Vréf</source>
+        <extracomment>Column of the converter&apos;s notebook: the reference voltage</extracomment>
+        <translation>Vref</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "ValueText.h"
 #include "X11Frame.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -38,6 +39,10 @@ TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
 
     // Handlers are bound only now, so loading the pages ran none of them.
     connect(PageControl1, &TPageControl::Change, this, &TFicheCAN::PageControl1Change);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page != 5)
+            m_lessonPage = page;
+    });
     connectPresentation();
     connectResistance();
     connectComparateur();
@@ -92,4 +97,17 @@ void TFicheCAN::PageControl1Change(QObject *)
 {
     if (PageControl1->activePageIndex() == 5)
         close();
+}
+
+// Ending with unsaved measurements asks first; kept open, the window shows
+// again the page the student left for "Quitter".
+void TFicheCAN::closeEvent(QCloseEvent *event)
+{
+    if (mayEnd()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (PageControl1->activePageIndex() == 5)
+        PageControl1->setActivePageIndex(m_lessonPage);
 }

@@ -98,8 +98,14 @@ public:
     void btnmodif_polarisationClick(QObject *Sender);
     void setBias(const QString &plus, const QString &minus);
 
+    // Whether the program may end now: true when no notebook holds rows the
+    // student has neither saved nor copied, or when the student, asked,
+    // saved them or chose to leave them.
+    bool mayEnd();
+
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void showFirstValuesInUsersNumbers();
@@ -118,6 +124,7 @@ private:
     void resetTransferPoints();
 
     DecoderState m_finalShown = DecoderState::Off;  // what the converter's group shows
+    int m_lessonPage = 0;                           // the page shown before "Quitter"
     TransferPoints m_transfer;
     GraphWindow *m_graphe = nullptr;
 };

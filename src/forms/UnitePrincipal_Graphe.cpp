@@ -5,7 +5,13 @@
 #include "TBitBtn.h"
 #include "ToolWindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 
 // The graph of N(U) beside the complete converter page. The page records
 // every point it shows; the window is built the first time it is opened and
@@ -30,6 +36,47 @@ void TFicheCAN::connectGraphe()
         if (PageControl1->activePageIndex() == PageControl1->indexOf(TabFin) || (m_graphe && m_graphe->isVisible()))
             toggleGraphe();
     });
+
+#if QT_CONFIG(sessionmanager)
+    // The desktop logging out asks too, when it lets the program ask.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (manager.allowsInteraction()) {
+            if (!mayEnd())
+                manager.cancel();
+            manager.release();
+        }
+    });
+#endif
+}
+
+// The notebook counts once the student has opened it: the points the page
+// records on its own while it was never opened are nobody's work yet.
+bool TFicheCAN::mayEnd()
+{
+    if (!m_graphe || !m_transfer.unsaved())
+        return true;
+    //: Asked when the program is about to end
+    QMessageBox ask(QMessageBox::Question, windowTitle(),
+                    tr("Le carnet de mesures contient des mesures qui n'ont été ni enregistrées ni copiées."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    //: Asked when the program is about to end, under the sentence on unsaved measurements
+    ask.setInformativeText(tr("Voulez-vous les enregistrer avant de quitter ?"));
+    //: Button of the question asked before ending: save the measurements first
+    ask.button(QMessageBox::Save)->setText(tr("Enregistrer…"));
+    //: Button of the question asked before ending: end and lose the measurements
+    ask.button(QMessageBox::Discard)->setText(tr("Quitter sans enregistrer"));
+    //: Button of the question asked before ending: do not end
+    ask.button(QMessageBox::Cancel)->setText(tr("Annuler"));
+    ask.setDefaultButton(QMessageBox::Save);
+    ask.setEscapeButton(QMessageBox::Cancel);
+    switch (ask.exec()) {
+    case QMessageBox::Save:
+        return m_graphe->saveTableWithDialog();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TFicheCAN::BtnGrapheClick(QObject *) { toggleGraphe(); }
@@ -46,6 +93,7 @@ void TFicheCAN::toggleGraphe()
             m_transfer.clear();
             m_graphe->pointsReset();
         });
+        connect(m_graphe, &GraphWindow::tableKept, this, [this] { m_transfer.markSaved(); });
     }
     m_graphe->pointsReset();          // drawn again from what the page recorded while it was closed
     placeToolWindow(m_graphe, this);  // beside the page, off the sliders it is drawn with

@@ -1,32 +1,57 @@
 #include "GraphWindow.h"
 
-#include "PlotAccessible.h"
+#include "SavedFile.h"
 #include "StaircasePicture.h"
 #include "SvgDocument.h"
 #include "TransferPlot.h"
+#include "TransferTable.h"
+#include "ValueText.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QVBoxLayout>
 
 GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
-    : QWidget(owner, Qt::Tool), m_points(points), m_plot(nullptr)
+    : QWidget(owner, Qt::Tool), m_points(points), m_plot(nullptr), m_table(nullptr), m_view(nullptr)
 {
-    PlotAccessible::install();
     setObjectName(QStringLiteral("GraphWindow"));
     //: The graph window's title: the binary value against the voltage to measure
     setWindowTitle(tr("Graphe N(U)"));
     m_plot = new TransferPlot(points, this);
+    //: What the graph is for a screen reader: the picture of the points the table lists
+    m_plot->setAccessibleName(tr("Courbe N(U)"));
+    m_table = new TransferTable(points, this);
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("NotebookTable"));
+    //: The notebook's table of measurements, as a screen reader names it
+    m_view->setAccessibleName(tr("Mesures"));
+    m_view->setModel(m_table);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setTabKeyNavigation(false);  // Tab goes on to the buttons
+    m_view->setWordWrap(false);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every column in sight beside the graph: the headers are wider than
+    // any value ("Vréf (V)" against "12,5").
+    m_view->resizeColumnsToContents();
+    m_view->setMinimumWidth(m_view->horizontalHeader()->length() + m_view->verticalHeader()->sizeHint().width()
+                            + m_view->verticalScrollBar()->sizeHint().width() + 2 * m_view->frameWidth() + 4);
 
     //: Button: shows or hides the staircase ideal comparators would give; & marks the access key
     auto *ideal = addButton(tr("Escalier &idéal"), QKeySequence(Qt::Key_I));
@@ -41,7 +66,11 @@ GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
     auto *copy = addButton(tr("&Copier"), QKeySequence::Copy);
     copy->setObjectName(QStringLiteral("CopyButton"));
     connect(copy, &QPushButton::clicked, this, &GraphWindow::copyToClipboard);
-    //: Button: saves the graph's picture in a file the user chooses
+    //: Button: copies the table of measurements as text a spreadsheet pastes into cells
+    auto *copyTable = addButton(tr("Copier le &tableau"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyTable->setObjectName(QStringLiteral("CopyTableButton"));
+    connect(copyTable, &QPushButton::clicked, this, &GraphWindow::copyTableToClipboard);
+    //: Button: saves the graph's picture or its table in a file the user chooses
     auto *save = addButton(tr("Enre&gistrer…"), QKeySequence::Save);
     save->setObjectName(QStringLiteral("SaveButton"));
     connect(save, &QPushButton::clicked, this, &GraphWindow::saveWithDialog);
@@ -51,14 +80,25 @@ GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {ideal, clear, copy, save})
+    for (QPushButton *b : {ideal, clear, copy, copyTable, save})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(close);
+    auto *sides = new QHBoxLayout;
+    sides->addWidget(m_plot, 1);
+    sides->addWidget(m_view);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_plot, 1);
+    layout->addLayout(sides, 1);
     layout->addLayout(buttons);
-    connect(m_plot, &TransferPlot::cursorMoved, this, [this](int row) { PlotAccessible::cursorMoved(m_plot, row); });
+    // The reading cursor of the graph and the table's current row are one.
+    connect(m_plot, &TransferPlot::cursorMoved, this,
+            [this](int row) { m_view->setCurrentIndex(m_table->index(row, TransferTable::U)); });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    m_plot->setCursorRow(current.row());
+            });
+    m_view->setAccessibleDescription(summary());
     m_plot->setFocus();
 }
 
@@ -76,14 +116,39 @@ QPushButton *GraphWindow::addButton(const QString &text, const QKeySequence &key
 void GraphWindow::pointMoved(TransferPoints::Point previous, bool added)
 {
     m_plot->pointMoved(previous, added);
-    if (added)
-        PlotAccessible::pointAdded(m_plot);
+    if (!added)
+        return;
+    m_table->pointAdded();
+    // Readers speak a changed description of the object they are on: the
+    // new point, how many there are, then what the table is about.
+    const TransferPoints::Point p = m_points.current();
+    m_view->setAccessibleDescription(
+        //: A new point of the graph as a screen reader says it: U in volts, then N
+        tr("U %1, N %2").arg(ValueText::realVolts(p.position / 10.0), ValueText::integer(p.n)) + QStringLiteral(". ")
+        + countText(m_points.count()) + QStringLiteral(". ") + summary());
 }
 
 void GraphWindow::pointsReset()
 {
     m_plot->pointsReset();
-    PlotAccessible::pointsReset(m_plot);
+    m_table->pointsReset();
+    m_view->setAccessibleDescription(summary());
+}
+
+QString GraphWindow::countText(int count)
+{
+    //: How many measurements the notebook holds, said after a new one
+    return count == 1 ? tr("1 mesure") : tr("%1 mesures").arg(count);
+}
+
+QString GraphWindow::summary() const
+{
+    const std::array<double, 4> &t = m_points.thresholds();  // highest first
+    //: What the graph and its table are about, for screen readers: %1 the reference voltage,
+    //: %2 to %5 the four thresholds, lowest first ("Vréf 10 V, seuils 1 V, 3 V, 5 V, 7 V")
+    return tr("Vréf %1, seuils %2, %3, %4, %5")
+        .arg(ValueText::integerVolts(m_points.reference()), ValueText::realVolts(t[3]), ValueText::realVolts(t[2]),
+             ValueText::realVolts(t[1]), ValueText::realVolts(t[0]));
 }
 
 QImage GraphWindow::picture() const
@@ -98,27 +163,36 @@ QImage GraphWindow::picture() const
     return image;
 }
 
-bool GraphWindow::save(const QString &path) const
+QString GraphWindow::save(const QString &path) const
 {
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        return saveSvg(path);
-    QImageWriter writer(path, "png");
-    return writer.write(picture());
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("svg"))
+        return SavedFile::write(path, svg());
+    if (suffix == QLatin1String("png"))
+        return SavedFile::write(path, png());
+    if (suffix == QLatin1String("csv"))
+        return SavedFile::write(path, m_table->csv());
+    //: Why a save failed: the name given ends in another extension
+    return tr("Le graphe s'enregistre en PNG (.png) ou en SVG (.svg), son tableau en CSV (.csv).");
 }
 
-bool GraphWindow::saveSvg(const QString &path) const
+QByteArray GraphWindow::png() const
 {
-    SvgDocument svg(StaircasePicture::ExportSize, windowTitle(), PlotAccessible::summary(m_plot));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return QImageWriter(&buffer, "png").write(picture()) ? bytes : QByteArray();
+}
+
+QByteArray GraphWindow::svg() const
+{
+    SvgDocument svg(StaircasePicture::ExportSize, windowTitle(), summary());
     QPainter painter;
     if (!painter.begin(&svg))
-        return false;
+        return {};
     StaircasePicture(m_points, QRectF(QPointF(), StaircasePicture::ExportSize), m_plot->font())
         .draw(painter, m_plot->idealShown());
-    if (!painter.end())
-        return false;
-    QSaveFile file(path);
-    const QByteArray text = svg.text();
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    return painter.end() ? svg.text() : QByteArray();
 }
 
 QString GraphWindow::suggestedFileName() const
@@ -129,15 +203,56 @@ QString GraphWindow::suggestedFileName() const
 
 void GraphWindow::copyToClipboard() const { QApplication::clipboard()->setImage(picture()); }
 
+void GraphWindow::copyTableToClipboard()
+{
+    QApplication::clipboard()->setText(m_table->tabSeparated());
+    emit tableKept();
+}
+
 void GraphWindow::saveWithDialog()
 {
+    //: The save dialog's file types
+    saveThroughDialog(tr("Image PNG (*.png);;Dessin SVG (*.svg);;Tableau CSV (*.csv)"), suggestedFileName());
+}
+
+bool GraphWindow::saveTableWithDialog()
+{
+    //: The file name proposed for the notebook's table; %1 is the reference in volts
+    const QString name = tr("mesures-N-U-Vref-%1V.csv").arg(m_points.reference());
+    //: The save dialog's file type for the notebook's table
+    return saveThroughDialog(tr("Tableau CSV (*.csv)"), name);
+}
+
+bool GraphWindow::saveThroughDialog(const QString &filters, const QString &proposed)
+{
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString filter;
     const QString path =
         //: The save dialog's title
-        QFileDialog::getSaveFileName(this, tr("Enregistrer le graphe"), QDir(folder).filePath(suggestedFileName()),
-                                     //: The save dialog's file types
-                                     tr("Image PNG (*.png);;Dessin SVG (*.svg)"));
-    if (!path.isEmpty() && !save(path))
-        //: %1 is the file the user chose
-        QMessageBox::warning(this, windowTitle(), tr("Le graphe n'a pas pu être enregistré dans %1.").arg(path));
+        QFileDialog::getSaveFileName(this, tr("Enregistrer le graphe"), QDir(folder).filePath(proposed), filters,
+                                     &filter);
+    if (path.isEmpty())
+        return false;
+    // The file type chosen decides unless the name says PNG, SVG or CSV
+    // itself: "graphe" or "graphe.jpg" get the type's extension and its data.
+    const QString named = SavedFile::withSuffix(path, SavedFile::suffixOfFilter(filter),
+                                                {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("csv")});
+    if (named != path && QFileInfo::exists(named)
+        && QMessageBox::question(this, windowTitle(),
+                                 //: Asked before replacing a file the dialog could not warn about (its extension was
+                                 //: added); %1 is its name
+                                 tr("%1 existe déjà. Voulez-vous le remplacer ?").arg(QDir::toNativeSeparators(named)))
+               != QMessageBox::Yes)
+        return false;
+    const QString failure = save(named);
+    if (!failure.isEmpty()) {
+        //: %1 is the file the user chose, %2 the reason, a sentence
+        QMessageBox::warning(
+            this, windowTitle(),
+            tr("Le graphe n'a pas pu être enregistré dans %1.\n%2").arg(QDir::toNativeSeparators(named), failure));
+        return false;
+    }
+    if (QFileInfo(named).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
+        emit tableKept();
+    return true;
 }

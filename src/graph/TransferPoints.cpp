@@ -18,14 +18,17 @@ void TransferPoints::reset(int reference, const std::array<double, 4> &threshold
     m_count = 0;
     ++m_revision;
     visit(shown);
+    m_unsaved = false;  // the one point shown is where the page starts
 }
 
 bool TransferPoints::visit(Point point)
 {
     const int p = std::clamp(point.position, 0, MaxPosition);
     const bool added = m_n[p] < 0;
-    if (added)
+    if (added) {
         ++m_count;
+        m_unsaved = true;
+    }
     m_n[p] = static_cast<signed char>(point.n);
     m_current = {p, point.n};
     ++m_revision;
@@ -37,6 +40,7 @@ void TransferPoints::clear()
     m_n.fill(-1);
     m_count = 0;
     visit(m_current);
+    m_unsaved = false;
 }
 
 std::vector<TransferPoints::Point> TransferPoints::points() const

@@ -39,6 +39,11 @@ public:
     int count() const { return m_count; }
     // The row of |position| among the visited points, or -1.
     int rowOf(int position) const;
+    // Whether points were added since the reference last changed, the
+    // points were cleared or they were last saved or copied: the
+    // student's work that ending the program would lose.
+    bool unsaved() const { return m_unsaved; }
+    void markSaved() { m_unsaved = false; }
     // Grows with every change, for views that keep what they drew.
     unsigned revision() const { return m_revision; }
 
@@ -49,6 +54,7 @@ private:
     std::array<signed char, MaxPosition + 1> m_n = initialN();  // -1: not visited
     int m_count = 1;
     unsigned m_revision = 0;
+    bool m_unsaved = false;
 
     static std::array<signed char, MaxPosition + 1> initialN();
 };

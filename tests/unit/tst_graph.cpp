@@ -3,16 +3,25 @@
 #include "TBitBtn.h"
 #include "TestKit.h"
 #include "TransferPlot.h"
+#include "TransferTable.h"
 #include "UnitePrincipal.h"
 #include "ValueText.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #ifdef VELTRANO_QT_SVG
 #include <QSvgRenderer>
 #endif
+#include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -46,22 +55,22 @@ Points sweep(TFicheCAN &f, int step = 1, int end = -1)
     return seen;
 }
 
-QAccessibleTableInterface *tableOf(TransferPlot *plot)
+QAccessibleTableInterface *tableOf(QTableView *view)
 {
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(plot);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(view);
     return node ? node->tableInterface() : nullptr;
 }
 
-// The rows a screen reader reads, as the texts it hears.
-QStringList tableRows(TransferPlot *plot)
+// The rows a screen reader reads, U and N of each, as the texts it hears.
+QStringList tableRows(QTableView *view)
 {
     QStringList rows;
-    QAccessibleTableInterface *table = tableOf(plot);
+    QAccessibleTableInterface *table = tableOf(view);
     if (!table)
         return {QStringLiteral("no table")};
     for (int r = 0; r < table->rowCount(); ++r)
-        rows << table->cellAt(r, 0)->text(QAccessible::Name) + QStringLiteral(" | ")
-                    + table->cellAt(r, 1)->text(QAccessible::Name);
+        rows << table->cellAt(r, TransferTable::U)->text(QAccessible::Name) + QStringLiteral(" | ")
+                    + table->cellAt(r, TransferTable::N)->text(QAccessible::Name);
     return rows;
 }
 
@@ -161,7 +170,15 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(QGuiApplicationPrivate::platformIntegration()->accessibility()); }
+    // The table is read as a screen reader reads it: with accessibility
+    // switched on, as a reader switches it on, so that Qt keeps its
+    // accessible table in step with the rows.
+    void initTestCase()
+    {
+        QPlatformAccessibility *readers = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(readers);
+        readers->setActive(true);
+    }
 
     // After a sweep at a reference, the graph holds one point per position
     // the page showed, with the binary value it showed there; the screen
@@ -185,7 +202,7 @@ private slots:
         QVERIFY2(seen.size() > 8 * reference, "the mouse passed too few positions");
         QCOMPARE(seen.lastKey(), 10 * reference);
         QCOMPARE(pointsOf(f->transferPoints()), seen);
-        QCOMPARE(tableRows(graph->plot()), rowsOf(seen));
+        QCOMPARE(tableRows(graph->table()), rowsOf(seen));
         const TransferPoints::Point current{f->VrTrackU->position(), binaryShown(*f)};
         QCOMPARE(f->transferPoints().current(), current);
     }
@@ -207,7 +224,7 @@ private slots:
         TestKit::dragSlider(f->TrackVRef, reference);
         GraphWindow *graph = openGraph(*f);
         QVERIFY(graph);
-        const QString summary = QAccessible::queryAccessibleInterface(graph->plot())->text(QAccessible::Description);
+        const QString summary = QAccessible::queryAccessibleInterface(graph->table())->text(QAccessible::Description);
         QCOMPARE(summary,
                  QStringLiteral("Vréf %1, seuils %2, %3, %4, %5")
                      .arg(f->AffichageVref->text(), f->Vd->text(), f->Vc->text(), f->Vb->text(), f->Va->text()));
@@ -235,12 +252,12 @@ private slots:
         sweep(*f, 7, 45);
         QVERIFY(f->transferPoints().count() > 10);
         TestKit::dragSlider(f->TrackVRef, 8);
-        QCOMPARE(tableRows(graph->plot()), rowsOf({{0, 0}}));
+        QCOMPARE(tableRows(graph->table()), rowsOf({{0, 0}}));
 
         sweep(*f, 9, 33);
         QVERIFY(f->transferPoints().count() > 5);
         graph->findChild<QPushButton *>(QStringLiteral("ClearButton"))->click();
-        QCOMPARE(tableRows(graph->plot()), rowsOf({{33, binaryShown(*f)}}));
+        QCOMPARE(tableRows(graph->table()), rowsOf({{33, binaryShown(*f)}}));
     }
 
     // Points are kept while the window is closed and shown when it opens.
@@ -251,7 +268,7 @@ private slots:
         QVERIFY(!f->graphe());
         GraphWindow *graph = openGraph(*f);
         QVERIFY(graph);
-        QCOMPARE(tableRows(graph->plot()), rowsOf(seen));
+        QCOMPARE(tableRows(graph->table()), rowsOf(seen));
     }
 
     // The saved pictures open and show the staircase: every point a dot, the
@@ -273,7 +290,7 @@ private slots:
         graph->findChild<QPushButton *>(QStringLiteral("IdealButton"))->click();
         QTemporaryDir folder;
         const QString path = folder.filePath(file);
-        QVERIFY(graph->save(path));
+        QCOMPARE(graph->save(path), QString());
 
 #ifndef VELTRANO_QT_SVG
         if (file.endsWith(QLatin1String(".svg")))
@@ -301,6 +318,221 @@ private slots:
         QCOMPARE(colourAt(2.5, 3), qRgb(255, 255, 255));
     }
 
+    // The file type chosen in the dialog decides what is written unless the
+    // name says PNG or SVG itself; a name without either gets the type's
+    // extension, so a ".jpg" never holds PNG data under its name.
+    void savedTypeFollowsTheDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");  // 0 PNG, 1 SVG
+        QTest::addColumn<QString>("written");
+        QTest::newRow("SVG chosen, no extension") << "graphe" << 1 << "graphe.svg";
+        QTest::newRow("PNG chosen, no extension") << "graphe" << 0 << "graphe.png";
+        QTest::newRow("PNG chosen, .jpg") << "photo.jpg" << 0 << "photo.jpg.png";
+        QTest::newRow("SVG chosen, .png named") << "graphe.png" << 1 << "graphe.png";
+        QTest::newRow("PNG chosen, .SVG named") << "graphe.SVG" << 0 << "graphe.SVG";
+    }
+
+    void savedTypeFollowsTheDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        const auto f = openPage();
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        QTemporaryDir folder;
+        bool answered = false;
+        TestKit::whileModal([&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setDirectory(folder.path());
+            dialog->selectNameFilter(dialog->nameFilters().value(filter));
+            dialog->selectFile(folder.filePath(typed));
+            QTest::keyClick(dialog, Qt::Key_Return);
+            answered = true;
+        });
+        QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(answered);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        QFile file(folder.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray start = file.read(8);
+        const bool svg = written.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+        if (svg)
+            QVERIFY2(start.startsWith("<?xml"), start.constData());
+        else
+            QCOMPARE(start, QByteArray("\x89PNG\r\n\x1a\n"));
+    }
+
+    // The table leaves the program as a spreadsheet reads it: copied as
+    // tab-separated columns, saved as CSV with ';' between columns under
+    // French numbers and ',' under C ones. Python's own CSV reader reads
+    // both back to the rows the page showed, a header with each unit first.
+    void tableExported_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("clipboard") << "clipboard";
+        QTest::newRow("CSV") << "csv";
+    }
+
+    void tableExported()
+    {
+        QFETCH(QString, how);
+        const auto f = openPage();
+        TestKit::dragSlider(f->TrackVRef, 12);
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        const Points seen = sweep(*f, 7, 33);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("mesures.csv"));
+        QByteArray text;
+        QString delimiter;
+        const bool french = ValueText::decimalSeparator() == u',';
+        if (how == QLatin1String("clipboard")) {
+            graph->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(graph));
+            QTest::keyClick(graph, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            text = QApplication::clipboard()->text().toUtf8();
+            delimiter = QStringLiteral("\t");
+        } else {
+            QCOMPARE(graph->save(path), QString());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            text = file.readAll();
+            QVERIFY(text.startsWith("\xEF\xBB\xBF"));  // the mark that tells a spreadsheet it is UTF-8
+            delimiter = french ? QStringLiteral(";") : QStringLiteral(",");
+        }
+        QFile copy(folder.filePath(QStringLiteral("read.txt")));
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(text) == text.size());
+        copy.close();
+
+        // Python's reader: the header as it is, every cell a number once its
+        // decimal comma (if any) is a point.
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral(
+                          "import csv, json, sys\n"
+                          "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), "
+                          "delimiter=sys.argv[2], strict=True))\n"
+                          "print(json.dumps([rows[0]] + [[float(c.replace(',', '.')) for c in r] for r in rows[1:]]))"),
+                      copy.fileName(), delimiter});
+        QVERIFY2(python.waitForFinished(30000), "python3 did not run: it reads the exported table back");
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+        const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        QCOMPARE(rows.first().toArray().toVariantList(),
+                 QVariantList({"Vréf (V)", "U (V)", "D", "C", "B", "A", "E2", "E1", "E0", "N"}));
+        QCOMPARE(rows.size() - 1, seen.size());
+        int r = 1;
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it, ++r) {
+            const QJsonArray row = rows[r].toArray();
+            QCOMPARE(row[0].toDouble(), 12.0);
+            QCOMPARE(row[1].toDouble(), it.key() / 10.0);
+            QCOMPARE(row[9].toDouble(), double(it.value()));
+            // E2 E1 E0: N in binary; D C B A: N comparators at 1, D first.
+            QCOMPARE(int(row[6].toDouble()) * 4 + int(row[7].toDouble()) * 2 + int(row[8].toDouble()), it.value());
+            for (int input = 0; input < 4; ++input)
+                QCOMPARE(row[2 + input].toDouble(), input < it.value() ? 1.0 : 0.0);
+        }
+        if (french)
+            QVERIFY2(text.contains("3,5"), text.constData());  // the user's own decimal comma
+    }
+
+    // Ending the program by the "Quitter" tab, clicked, while
+    // the opened notebook holds rows neither saved nor copied asks first,
+    // in French, with saving offered; with nothing to lose it ends at once.
+    void endingAsksWhileRowsUnsaved_data()
+    {
+        QTest::addColumn<bool>("opened");     // the student opened the notebook
+        QTest::addColumn<QString>("kept");    // what the student did with the rows: "", "copied", "saved"
+        QTest::addColumn<QString>("answer");  // the button pressed when asked; empty: nothing may be asked
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("never opened") << false << ""
+                                      << "" << true;
+        QTest::newRow("copied") << true << "copied"
+                                << "" << true;
+        QTest::newRow("saved") << true << "saved"
+                               << "" << true;
+        QTest::newRow("asked, stays") << true << ""
+                                      << "Annuler" << false;
+        QTest::newRow("asked, leaves them") << true << ""
+                                            << "Quitter sans enregistrer" << true;
+    }
+
+    void endingAsksWhileRowsUnsaved()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QString, kept);
+        QFETCH(QString, answer);
+        QFETCH(bool, ended);
+        const auto f = openPage();
+        GraphWindow *graph = opened ? openGraph(*f) : nullptr;
+        QVERIFY(!opened || graph);
+        sweep(*f, 10, 40);
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("mesures.csv"));
+        // Answers the file dialog with |csv| once it shows, looking for it
+        // at every turn of whichever event loop runs, with a deadline.
+        const auto answerFileDialog = [&] {
+            auto *poll = new QTimer(this);
+            QDeadlineTimer deadline(10000);
+            connect(poll, &QTimer::timeout, poll, [poll, deadline, &csv] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (!dialog && !deadline.hasExpired())
+                    return;
+                poll->deleteLater();
+                poll->stop();
+                if (!dialog)
+                    return;
+                dialog->selectFile(csv);
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+            poll->start(10);
+        };
+        if (kept == QLatin1String("copied")) {
+            graph->findChild<QPushButton *>(QStringLiteral("CopyTableButton"))->click();
+        } else if (kept == QLatin1String("saved")) {
+            answerFileDialog();
+            QVERIFY(graph->saveTableWithDialog());
+        }
+
+        QString asked;
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            looked = true;
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->text() + u' ' + box->informativeText();
+            QAbstractButton *chosen = nullptr;
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == answer)
+                    chosen = b;
+            if (!chosen) {
+                box->reject();
+                return;
+            }
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        });
+        QTabBar *tabs = f->PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(5).center());
+        QTRY_VERIFY(looked);
+        if (answer.isEmpty())
+            QCOMPARE(asked, QString());
+        else
+            QCOMPARE(asked, QStringLiteral("Le carnet de mesures contient des mesures qui n'ont été ni enregistrées ni "
+                                           "copiées. Voulez-vous les enregistrer avant de quitter ?"));
+        QCOMPARE(!f->isVisible(), ended);
+        if (!ended)
+            QCOMPARE(f->PageControl1->activePageIndex(), 4);  // back on the page left
+        if (kept == QLatin1String("saved")) {
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll().count('\n'), qsizetype(1 + f->transferPoints().count()));
+        }
+    }
+
     // Keyboard alone: Ctrl+G on the converter page opens the graph beside
     // the page (not modal, owned by the main window), the arrows read it
     // point by point, Ctrl+S saves it under the proposed name, Ctrl+G and
@@ -322,7 +554,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(graph));
         QVERIFY(graph->plot()->hasFocus());
 
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(graph->plot());
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(graph->table());
         QTest::keyClick(graph->plot(), Qt::Key_Right);
         QTest::keyClick(graph->plot(), Qt::Key_Right);
         QCOMPARE(graph->plot()->cursorRow(), 1);
@@ -361,8 +593,6 @@ private slots:
     // reader is told it; coming back to a point adds nothing.
     void pointAddedIsAnnounced()
     {
-        QPlatformAccessibility *readers = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        readers->setActive(true);
         QList<QAccessibleEvent *> events;
         heard = &events;
         QAccessible::installUpdateHandler(keep);
@@ -370,7 +600,6 @@ private slots:
             QAccessible::installUpdateHandler(nullptr);
             heard = nullptr;
             qDeleteAll(events);
-            readers->setActive(false);
         });
 
         const auto f = openPage();
@@ -381,7 +610,7 @@ private slots:
         const auto rowsInserted = [&] {
             QList<int> rows;
             for (QAccessibleEvent *e : std::as_const(events))
-                if (e->object() == graph->plot() && e->type() == QAccessible::TableModelChanged) {
+                if (e->object() == graph->table() && e->type() == QAccessible::TableModelChanged) {
                     auto *change = static_cast<QAccessibleTableModelChangeEvent *>(e);
                     if (change->modelChangeType() == QAccessibleTableModelChangeEvent::RowsInserted)
                         rows << change->firstRow();
@@ -389,8 +618,8 @@ private slots:
             return rows;
         };
         QCOMPARE(rowsInserted(), QList<int>({1, 1}));  // 4.5 V after 0 V, then 2 V between them
-        QCOMPARE(graph->plot()->accessibleDescription().section(QStringLiteral(". "), 0, 0),
-                 QStringLiteral("U %1, N 1").arg(ValueText::realVolts(2)));
+        QCOMPARE(graph->table()->accessibleDescription().section(QStringLiteral(". "), 0, 1),
+                 QStringLiteral("U %1, N 1. 3 mesures").arg(ValueText::realVolts(2)));
         TestKit::clickTrack(f->VrTrackU, 45);
         QCOMPARE(rowsInserted().size(), 2);
     }

@@ -77,6 +77,8 @@ LESSONS = [
     ("Montage: le zoom dit (Ctrl+Plus)", ["ctrl+plus"], ["Zoom"]),
     ("Montage: le zoom revient à 100 % (Ctrl+0)", ["ctrl+0"], ["Zoom 100 %"]),
     ("Graphe N(U): ouvrir (Ctrl+G)", ["ctrl+g"], ["Graphe N(U)"]),
+    # The rows copied for a spreadsheet: quitting then has nothing to lose.
+    ("Graphe N(U): copier le tableau (Ctrl+Maj+C)", ["ctrl+shift+c"], []),
     ("Graphe N(U): fermer (Échap)", ["Escape"], ["Montage complet onglet"]),
 
     # The end
