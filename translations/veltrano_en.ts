@@ -299,8 +299,6 @@ Free software under the GPL-3.0-or-later licence.</translation>
         <translation>Zoom out</translation>
     </message>
     <message>
-        <source>Taille normale (100 %)</source>
-        <translation>Normal size (100 %)</translation>
         <source>Zoom %1 %</source>
         <translation>Zoom %1 %</translation>
     </message>
@@ -311,6 +309,10 @@ Free software under the GPL-3.0-or-later licence.</translation>
     <message>
         <source>Fenêtre, plein écran quitté</source>
         <translation>Window, full screen left</translation>
+    </message>
+    <message>
+        <source>Taille normale (100 %)</source>
+        <translation>Normal size (100 %)</translation>
     </message>
 </context>
 <context>
@@ -1096,8 +1098,6 @@ change?&lt;BR&gt;
         <translation>output Vs %1, saturated low</translation>
     </message>
     <message>
-        <source>sortie Vs %1, entrées égales</source>
-        <translation>output Vs %1, equal inputs</translation>
         <source>Le carnet de mesures contient des mesures qui n&apos;ont été ni enregistrées ni copiées.</source>
         <extracomment>Asked when the program is about to end</extracomment>
         <translation>The lab notebook holds measurements that were neither saved nor copied.</translation>
@@ -1121,6 +1121,10 @@ change?&lt;BR&gt;
         <source>Annuler</source>
         <extracomment>Button of the question asked before ending: do not end</extracomment>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>sortie Vs %1, entrées égales</source>
+        <translation>output Vs %1, equal inputs</translation>
     </message>
 </context>
 <context>
