@@ -107,7 +107,9 @@ def key(chord):
 
 
 def start():
-    app, program = places.program([BINARY])
+    # At 100 %, the size the checks of places and hints are written for; the
+    # first start's own zoom is checked by zoom_window.
+    app, program = places.program([BINARY, "--zoom", "100"])
     window, _ = wait_for("the main window", lambda: managed_window(MAIN_TITLE))
     wait_for("the main window to have the focus",
              lambda: prop(root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW) == [window.id])
