@@ -47,7 +47,7 @@ def main():
     launcher = places.start()
     env = {k: v for k, v in os.environ.items() if k not in ("LANG", "LANGUAGE", "LC_NUMERIC")}
     env["LC_ALL"] = LOCALE
-    app, program = places.program([BINARY], env=env)
+    app, program = places.program([BINARY, "--zoom", "100"], env=env)  # the places below are at 100 %
     try:
         found = []
         wait_for("a window titled Veltrano", lambda: found.extend(subprocess.run(
