@@ -42,14 +42,21 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 [ -n "$up" ] || { cat "$RUNTIME/app.log"; fail "no main window titled Veltrano reached weston"; }
-# Still there once it has answered the compositor again after its first
-# frame (a configure acknowledged, or a frame committed): it runs, it has not
-# crashed on a Wayland-only path such as its activation.
-first=$(wc -l <"$LOG")
+# Still there once the compositor has answered its first frame and it has
+# gone on (a configure acknowledged, a frame committed, or the first frame's
+# callback delivered: a window with nothing new to draw commits nothing
+# more): it runs, it has not crashed on a Wayland-only path such as its
+# activation.
+after_first_frame() {
+  awk '/set_title\("Veltrano"\)/ { titled = 1; next }
+       titled && !framed && /wl_surface@[0-9]*\.commit\(\)/ { framed = 1; next }
+       framed' "$LOG"
+}
 answered=""
 for _ in $(seq 200); do
   kill -0 $APP 2>/dev/null || break
-  if tail -n +$((first + 1)) "$LOG" | grep -q -e 'xdg_surface@[0-9]*\.ack_configure(' -e 'wl_surface@[0-9]*\.commit()'; then
+  if after_first_frame | grep -q -e 'xdg_surface@[0-9]*\.ack_configure(' -e 'wl_surface@[0-9]*\.commit()' \
+       -e '-> wl_callback@[0-9]*\.done('; then
     answered=yes; break
   fi
   sleep 0.05
