@@ -17,8 +17,16 @@ for _ in $(seq 100); do
   xdotool search --onlyvisible --name '^Veltrano$' >/dev/null 2>&1 && break
   sleep 0.1
 done
-sleep 1
 ticks() { awk '{ print $14 + $15 }' "/proc/$APP/stat"; }
+# Its start-up over: no CPU tick spent for half a second (ten seconds at
+# most; a program that never settles then misses the goal below).
+SEEN=$(ticks) QUIET=0
+for _ in $(seq 100); do
+  sleep 0.1
+  NOW=$(ticks)
+  if [ "$NOW" = "$SEEN" ]; then QUIET=$((QUIET + 1)); else QUIET=0 SEEN=$NOW; fi
+  [ "$QUIET" -ge 5 ] && break
+done
 BEFORE=$(ticks)
 sleep 10
 AFTER=$(ticks)

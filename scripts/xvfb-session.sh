@@ -11,7 +11,8 @@ for tool in Xvfb xdotool xprop ${XVFB_WM:-}; do
 done
 # A server still shutting down may hold a display whose files are already
 # gone: an Xvfb that cannot take its display ends at once, and the next
-# number is tried. Answering counts only while our own Xvfb is alive.
+# number is tried. Answering counts only while our own Xvfb is alive and
+# holds the display's lock file.
 # -noreset: by default the server starts afresh each time its last client
 # leaves, and a client connecting at that moment is turned away; the
 # readiness probe below and the accessibility registry come and go, so now
@@ -37,7 +38,8 @@ for _ in $(seq 20); do
     xdotool getmouselocation >/dev/null 2>&1 && { answered=yes; break; }
     sleep 0.1
   done
-  [ -n "$answered" ] && sleep 0.2 && kill -0 $XVFB 2>/dev/null && xdotool getmouselocation >/dev/null 2>&1 && break
+  # The server that answered is ours only if the display's lock names it.
+  [ -n "$answered" ] && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB" ] && break
   kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null
   answered=""
   n=$((n + 1))
@@ -59,7 +61,6 @@ if [ -n "${XVFB_WM:-}" ]; then
       sleep 0.05
     done
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.5
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
     || { echo "FAIL: the window manager $XVFB_WM did not take the screen:"; cat "$WM_LOG"; rm -f "$WM_LOG"; exit 1; }

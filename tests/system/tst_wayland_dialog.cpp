@@ -30,9 +30,11 @@ private slots:
         QWindow *parent = nullptr;
         bool exposed = false;
         QTimer::singleShot(0, [&] {
+            // Exposed means the compositor has configured the surface, which
+            // it does only after the title and parent came before its first
+            // commit: everything the script reads is in its log by then.
             exposed = QTest::qWaitForWindowExposed(&dialog);
             parent = dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr;
-            QTest::qWait(300);  // the compositor has had its first frame
             dialog.done(QDialog::Rejected);
         });
         QTest::mouseClick(form.btnmodif_polarisation, Qt::LeftButton, {}, form.btnmodif_polarisation->rect().center());

@@ -211,9 +211,9 @@ def main():
     launcher = start_bus()
     speech = Speech(LOG)
     orca = start_orca(speech)
-    # Orca greets the user first; the lessons start after it.
+    # Orca greets the user first; the lessons start once it has finished.
     wait_for(lambda: speech.since_mark(), 20)
-    time.sleep(1)
+    settle(speech, quiet=1.0, longest=10.0)
     speech.set_mark()
     app = None
     try:
