@@ -6,6 +6,7 @@
 #include "SliderKeys.h"
 #include "TVrTrackBar.h"
 #include "Tree.h"
+#include "TypedValue.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -26,6 +27,9 @@ void valueBox(QLineEdit *box, TVrTrackBar *slider)
 {
     box->setProperty(Marks::ShownSlider, QVariant::fromValue<QObject *>(slider));
     SliderKeys::bind(box, slider);
+    // What is typed there holds once Enter sets it (TypedValue.h).
+    if (!box->isReadOnly())
+        TypedValue::bind(box, slider);
     // The box's text follows the slider: a reader hears the new value as
     // the value of the box the student is in.
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &text) {
