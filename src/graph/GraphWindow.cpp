@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -58,10 +59,18 @@ GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
     ideal->setObjectName(QStringLiteral("IdealButton"));
     ideal->setCheckable(true);
     connect(ideal, &QPushButton::toggled, m_plot, &TransferPlot::setIdealShown);
+    connect(ideal, &QPushButton::toggled, this, [this](bool shown) {
+        //: Said once the ideal staircase is shown, or hidden
+        emit said(shown ? tr("Escalier idéal affiché") : tr("Escalier idéal masqué"));
+    });
     //: Button: clears the points plotted so far
     auto *clear = addButton(tr("&Effacer"), QKeySequence(Qt::Key_Delete));
     clear->setObjectName(QStringLiteral("ClearButton"));
-    connect(clear, &QPushButton::clicked, this, &GraphWindow::clearRequested);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        emit clearRequested();
+        //: Said once the points are cleared, before how many the table still holds
+        emit said(tr("Mesures effacées") + QStringLiteral(". ") + countText(m_points.count()));
+    });
     //: Button: copies the graph's picture to the clipboard
     auto *copy = addButton(tr("&Copier"), QKeySequence::Copy);
     copy->setObjectName(QStringLiteral("CopyButton"));
@@ -201,7 +210,12 @@ QString GraphWindow::suggestedFileName() const
     return tr("graphe-N-U-Vref-%1V.png").arg(m_points.reference());
 }
 
-void GraphWindow::copyToClipboard() const { QApplication::clipboard()->setImage(picture()); }
+void GraphWindow::copyToClipboard()
+{
+    QApplication::clipboard()->setImage(picture());
+    //: Said once the graph's picture is on the clipboard
+    emit said(tr("Image du graphe copiée"));
+}
 
 void GraphWindow::copyTableToClipboard()
 {
@@ -225,6 +239,12 @@ bool GraphWindow::saveTableWithDialog()
 
 bool GraphWindow::saveThroughDialog(const QString &filters, const QString &proposed)
 {
+    // Closed, the dialog leaves the desktop to give the activation to the
+    // main window: the graph takes it back, its focus where it was.
+    const auto backHere = qScopeGuard([this] {
+        activateWindow();
+        raise();
+    });
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QString filter;
     const QString path =
@@ -254,5 +274,7 @@ bool GraphWindow::saveThroughDialog(const QString &filters, const QString &propo
     }
     if (QFileInfo(named).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
         emit tableKept();
+    //: Said once the graph or its table is saved; %1 is the file's name
+    emit said(tr("Enregistré dans %1").arg(QFileInfo(named).fileName()));
     return true;
 }

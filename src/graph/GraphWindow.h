@@ -47,9 +47,11 @@ signals:
     void clearRequested();
     // The table was saved as CSV or copied: its rows are kept elsewhere.
     void tableKept();
+    // What an action did, for a screen reader to say ("Image du graphe copiée").
+    void said(const QString &words);
 
 public slots:
-    void copyToClipboard() const;
+    void copyToClipboard();
     // The table as text columns, for a spreadsheet.
     void copyTableToClipboard();
     void saveWithDialog();

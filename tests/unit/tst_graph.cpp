@@ -589,6 +589,52 @@ private slots:
         QTRY_VERIFY(!graph->isVisible());
     }
 
+    // Each key of the graph says what it did, through the window's notice
+    // a reader hears; the save dialog, left with Esc or with a file saved,
+    // gives the graph back the activation and its focus where it was.
+    void actionsSayWhatTheyDid()
+    {
+        const auto f = openPage();
+        sweep(*f, 10, 30);
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        QVERIFY(QTest::qWaitForWindowActive(graph));
+        const auto said = [graph] {
+            auto *notice = graph->findChild<QWidget *>(QStringLiteral("accessibleNotice"));
+            return notice ? notice->accessibleName() : QString();
+        };
+        QTest::keyClick(graph, Qt::Key_I);
+        QCOMPARE(said(), QStringLiteral("Escalier idéal affiché"));
+        QTest::keyClick(graph, Qt::Key_I);
+        QCOMPARE(said(), QStringLiteral("Escalier idéal masqué"));
+        QTest::keyClick(graph, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(said(), QStringLiteral("Image du graphe copiée"));
+        QTest::keyClick(graph, Qt::Key_Delete);
+        QCOMPARE(said(), QStringLiteral("Mesures effacées. 1 mesure"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Name),
+                 QStringLiteral("Graphe N de U"));
+
+        QTest::keyClick(graph->plot(), Qt::Key_End);
+        TestKit::whileModal([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+        QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(graph));
+        QVERIFY(graph->plot()->hasFocus());
+
+        QTemporaryDir folder;
+        graph->table()->setFocus();
+        TestKit::whileModal([&folder] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->selectFile(folder.filePath(QStringLiteral("courbe.svg")));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(graph));
+        QVERIFY(graph->table()->hasFocus());
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("courbe.svg"))));
+        QCOMPARE(said(), QStringLiteral("Enregistré dans courbe.svg"));
+    }
+
     // A point the page shows for the first time is a new row, and the
     // reader is told it; coming back to a point adds nothing.
     void pointAddedIsAnnounced()
