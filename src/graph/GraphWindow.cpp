@@ -24,7 +24,10 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
     : QWidget(owner, Qt::Tool), m_points(points), m_plot(nullptr), m_table(nullptr), m_view(nullptr)
@@ -237,6 +240,28 @@ bool GraphWindow::saveTableWithDialog()
     return saveThroughDialog(tr("Tableau CSV (*.csv)"), name);
 }
 
+// A reader hears a window's notice once the window is active again: the
+// desktop hands the activation back a moment after the dialog is gone.
+void GraphWindow::sayOnceActive(const QString &words)
+{
+    if (isActiveWindow()) {
+        emit said(words);
+        return;
+    }
+    m_unsaid = words;
+    QTimer::singleShot(UnsaidWaitMs, this, [this] {
+        if (!m_unsaid.isEmpty())
+            emit said(std::exchange(m_unsaid, QString()));
+    });
+}
+
+void GraphWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_unsaid.isEmpty())
+        emit said(std::exchange(m_unsaid, QString()));
+}
+
 bool GraphWindow::saveThroughDialog(const QString &filters, const QString &proposed)
 {
     // Closed, the dialog leaves the desktop to give the activation to the
@@ -275,6 +300,6 @@ bool GraphWindow::saveThroughDialog(const QString &filters, const QString &propo
     if (QFileInfo(named).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
         emit tableKept();
     //: Said once the graph or its table is saved; %1 is the file's name
-    emit said(tr("Enregistré dans %1").arg(QFileInfo(named).fileName()));
+    sayOnceActive(tr("Enregistré dans %1").arg(QFileInfo(named).fileName()));
     return true;
 }
