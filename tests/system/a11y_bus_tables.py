@@ -134,7 +134,7 @@ PAGES = {
         label | C | C |
         label | C, niveau | 0 | C
         label | Voyant C | 0 | C
-        push button | Graphe N(U)… |  |
+        push button | Graphe N de U… |  |
         text | Vd | 1 V |
         label | D | D |
         label | D, niveau | 0 | D
