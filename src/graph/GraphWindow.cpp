@@ -265,8 +265,11 @@ void GraphWindow::changeEvent(QEvent *event)
 bool GraphWindow::saveThroughDialog(const QString &filters, const QString &proposed)
 {
     // Closed, the dialog leaves the desktop to give the activation to the
-    // main window: the graph takes it back, its focus where it was.
+    // main window: the graph, when it is up, takes it back, its focus where
+    // it was (the question asked before ending saves from a closed graph).
     const auto backHere = qScopeGuard([this] {
+        if (!isVisible())
+            return;
         activateWindow();
         raise();
     });
