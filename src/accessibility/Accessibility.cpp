@@ -95,7 +95,7 @@ void answer(QWidget *input, TVrTrackBar *slider, const std::function<QString()> 
     // Long enough to span the gap between two repeats of a held key (30 a
     // second), short enough to follow the value as its answer; a little
     // longer after a long burst, whose repeats come less evenly on a loaded
-    // machine. From the second move of a burst on, what the moves change is
+    // machine. After the first move of a burst, what the moves change is
     // held back from the reader (BurstHold.h): it hears the first value,
     // then the last one and its answer.
     static constexpr int SettleMs = 300;
@@ -108,9 +108,13 @@ void answer(QWidget *input, TVrTrackBar *slider, const std::function<QString()> 
     QObject::connect(slider, &TVrTrackBar::Change, settle, [input, settle, moves, hold] {
         if (!input->hasFocus())
             return;
-        ++*moves;
-        if (*moves > 1 && !*hold)
-            *hold = std::make_unique<BurstHold>();
+        // Held from just after the first move, once the page has written
+        // what it shows: a second move tells the reader nothing.
+        if (++*moves == 1)
+            QTimer::singleShot(0, settle, [settle, hold] {
+                if (settle->isActive() && !*hold)
+                    *hold = std::make_unique<BurstHold>();
+            });
         settle->start(qMin(LongestMs, SettleMs + PerMoveMs * (*moves - 1)));
     });
     QObject::connect(settle, &QTimer::timeout, input, [input, result, moves, hold] {

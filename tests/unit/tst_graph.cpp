@@ -670,6 +670,65 @@ private slots:
         QCOMPARE(rowsInserted().size(), 2);
     }
 
+    // A held key on U with the graph open: the reader is told the first
+    // move, then nothing of the moves that follow (the box, the slider, the
+    // levels, the new rows), and once the keys stop the final value, the
+    // table read afresh and the answer, in that order.
+    void heldKeyHeldBackFromTheReader()
+    {
+        const auto f = openPage();
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        f->VU->setFocus();
+        QTRY_VERIFY(f->VU->hasFocus());
+
+        QList<QAccessibleEvent *> events;
+        heard = &events;
+        QAccessible::installUpdateHandler(keep);
+        auto done = qScopeGuard([&] {
+            QAccessible::installUpdateHandler(nullptr);
+            heard = nullptr;
+            qDeleteAll(events);
+        });
+        auto *notice = f->findChild<QWidget *>(QStringLiteral("accessibleNotice"));
+        const auto answered = [&] { return notice && notice->isVisible() && notice->accessibleName().contains(u'N'); };
+        // The event loop turns between two repeats of a held key.
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(f->VU, Qt::Key_Up);
+            QCoreApplication::processEvents();
+        }
+        const qsizetype afterKeys = events.size();
+        QTRY_VERIFY((notice = f->findChild<QWidget *>(QStringLiteral("accessibleNotice"))) && answered());
+        QCOMPARE(f->VU->text(), ValueText::realVolts(3));
+
+        // What the reader was told of each, during the keys and after them.
+        const auto told = [&](qsizetype from, qsizetype to) {
+            QStringList seen;
+            for (qsizetype i = from; i < to; ++i) {
+                QAccessibleEvent *e = events.at(i);
+                if (e->type() == QAccessible::ValueChanged && e->object() == f->VU)
+                    seen << QStringLiteral("box value");
+                else if (e->type() == QAccessible::ValueChanged && e->object() == f->VrTrackU)
+                    seen << QStringLiteral("slider value");
+                else if (e->type() == QAccessible::TableModelChanged && e->object() == graph->table())
+                    seen << (static_cast<QAccessibleTableModelChangeEvent *>(e)->modelChangeType()
+                                     == QAccessibleTableModelChangeEvent::ModelReset
+                                 ? QStringLiteral("table reset")
+                                 : QStringLiteral("row"));
+                else if (e->type() == QAccessible::ObjectShow && e->object() == notice)
+                    seen << QStringLiteral("answer");
+            }
+            return seen;
+        };
+        // The first of the 30 moves goes through whole, none of the others.
+        QCOMPARE(told(0, afterKeys),
+                 QStringList({QStringLiteral("slider value"), QStringLiteral("box value"), QStringLiteral("row")}));
+        QCOMPARE(told(afterKeys, events.size()),
+                 QStringList({QStringLiteral("table reset"), QStringLiteral("box value"), QStringLiteral("answer")}));
+    }
+
     // The entry takes a free corner of the page: it covers no control, and
     // Tab meets the page's boxes in the order they always had, the entry last.
     void pageKeepsItsPlacesAndTabOrder()
