@@ -279,6 +279,30 @@ Free software under the GPL-3.0-or-later licence.</translation>
         <extracomment>The save dialog&apos;s file type for the notebook&apos;s table</extracomment>
         <translation>CSV table (*.csv)</translation>
     </message>
+    <message>
+        <source>Escalier idéal affiché</source>
+        <extracomment>Said once the ideal staircase is shown, or hidden</extracomment>
+        <translation>Ideal staircase shown</translation>
+    </message>
+    <message>
+        <source>Escalier idéal masqué</source>
+        <translation>Ideal staircase hidden</translation>
+    </message>
+    <message>
+        <source>Mesures effacées</source>
+        <extracomment>Said once the points are cleared, before how many the table still holds</extracomment>
+        <translation>Measurements cleared</translation>
+    </message>
+    <message>
+        <source>Image du graphe copiée</source>
+        <extracomment>Said once the graph&apos;s picture is on the clipboard</extracomment>
+        <translation>Graph picture copied</translation>
+    </message>
+    <message>
+        <source>Enregistré dans %1</source>
+        <extracomment>Said once the graph or its table is saved; %1 is the file&apos;s name</extracomment>
+        <translation>Saved to %1</translation>
+    </message>
 </context>
 <context>
     <name>LessonView</name>
@@ -959,6 +983,11 @@ change?&lt;BR&gt;
         <source> volts</source>
         <extracomment>A unit read aloud, after a number</extracomment>
         <translation> volts</translation>
+    </message>
+    <message>
+        <source>N de U</source>
+        <extracomment>The graph&apos;s name read aloud: N as a function of U</extracomment>
+        <translation>N of U</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,13 @@
 #include "Accessibility.h"
 
+#include "BurstHold.h"
 #include "Marks.h"
 #include "Nodes.h"
 #include "Notice.h"
 #include "SliderKeys.h"
 #include "TVrTrackBar.h"
 #include "Tree.h"
+#include "TypedValue.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -26,6 +28,9 @@ void valueBox(QLineEdit *box, TVrTrackBar *slider)
 {
     box->setProperty(Marks::ShownSlider, QVariant::fromValue<QObject *>(slider));
     SliderKeys::bind(box, slider);
+    // What is typed there holds once Enter sets it (TypedValue.h).
+    if (!box->isReadOnly())
+        TypedValue::bind(box, slider);
     // The box's text follows the slider: a reader hears the new value as
     // the value of the box the student is in.
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &text) {
@@ -88,27 +93,41 @@ void say(QWidget *window, const QString &words) { Notice::of(window->window())->
 void answer(QWidget *input, TVrTrackBar *slider, const std::function<QString()> &result)
 {
     // Long enough to span the gap between two repeats of a held key (30 a
-    // second), short enough to follow the value as its answer. A burst of
-    // moves leaves Orca a queue of their events to read through first, and
-    // while that queue is long Orca drops what is not the focus's (over 400
-    // events after 100 repeats, read in about half a second here): the
-    // answer waits a little more per move of the burst.
+    // second), short enough to follow the value as its answer; a little
+    // longer after a long burst, whose repeats come less evenly on a loaded
+    // machine. After the first move of a burst, what the moves change is
+    // held back from the reader (BurstHold.h): it hears the first value,
+    // then the last one and its answer.
     static constexpr int SettleMs = 300;
     static constexpr int PerMoveMs = 10;
     static constexpr int LongestMs = 1500;
     auto *settle = new QTimer(input);
     settle->setSingleShot(true);
     auto moves = std::make_shared<int>(0);
-    QObject::connect(slider, &TVrTrackBar::Change, settle, [input, settle, moves] {
+    auto hold = std::make_shared<std::unique_ptr<BurstHold>>();
+    QObject::connect(slider, &TVrTrackBar::Change, settle, [input, settle, moves, hold] {
         if (!input->hasFocus())
             return;
-        ++*moves;
+        // Held from just after the first move, once the page has written
+        // what it shows: a second move tells the reader nothing.
+        if (++*moves == 1)
+            QTimer::singleShot(0, settle, [settle, hold] {
+                if (settle->isActive() && !*hold)
+                    *hold = std::make_unique<BurstHold>();
+            });
         settle->start(qMin(LongestMs, SettleMs + PerMoveMs * (*moves - 1)));
     });
-    QObject::connect(settle, &QTimer::timeout, input, [input, result, moves] {
+    QObject::connect(settle, &QTimer::timeout, input, [input, result, moves, hold] {
         *moves = 0;
+        const bool keptBack = *hold && (*hold)->keptBack();
+        hold->reset();
         if (!input->hasFocus())
             return;
+        if (keptBack)
+            if (QAccessibleInterface *node = QAccessible::queryAccessibleInterface(input)) {
+                QAccessibleValueChangeEvent value(input, node->text(QAccessible::Value));
+                QAccessible::updateAccessibility(&value);
+            }
         const QString said = result();
         input->setProperty(Marks::Answer, said);
         Notice::of(input->window())->say(said);

@@ -39,8 +39,9 @@ void install();
 void label(QWidget *caption, const QList<QWidget *> &controls);
 
 // Ties a box to the slider whose value it shows: the keyboard moves the
-// slider from the box, and a reader meets the box as a spin box whose text
-// ("3 V") it hears each time the value moves.
+// slider from the box, a value typed there is set with Enter and given back
+// with Esc or when the focus leaves, and a reader meets the box as a spin
+// box whose text ("3 V") it hears each time the value moves.
 void valueBox(QLineEdit *box, TVrTrackBar *slider);
 
 // Gives |control| a key of its own while its page is shown: |key| runs

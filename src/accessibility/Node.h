@@ -115,6 +115,28 @@ protected:
         return parts.join(QStringLiteral(". "));
     }
 
+    // What the captions that name this control say, joined, without their
+    // closing colons: "Valeur de Vréf", "E plus".
+    QString captionWords() const
+    {
+        QStringList words;
+        for (QWidget *caption : Tree::captionsOf(widget())) {
+            QAccessibleInterface *node = nodeOf(caption);
+            if (!node)
+                continue;
+            // A caption's name is its words when they differ from its text.
+            QString said = node->text(QAccessible::Name);
+            if (said.isEmpty())
+                said = node->text(QAccessible::Value);
+            said = said.trimmed();
+            while (said.endsWith(QLatin1Char(':')))
+                said = said.chopped(1).trimmed();
+            if (!said.isEmpty())
+                words << said;
+        }
+        return words.join(QStringLiteral(", "));
+    }
+
     // What the mouse could work now: a control on the page shown, in the
     // window a modal dialog leaves open to input (the dialog itself).
     bool canBeWorked() const

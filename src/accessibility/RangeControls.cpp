@@ -51,6 +51,19 @@ public:
     explicit EditBox(TVrStrEdit *box) : Node(box, QAccessible::EditableText) {}
 
     QAccessible::Role role() const override { return slider() ? QAccessible::SpinBox : QAccessible::EditableText; }
+    // Orca says a spin box's label, then its name unless every word of the
+    // name is in the label: "E plus, valeur" after the caption "E plus" was
+    // said twice ("E plus E plus, valeur"), and so was "Vréf, valeur" after
+    // "Valeur de Vréf:" (the match minds case). Named by its captions, the
+    // box is said once by Orca, and by the same words by readers that take
+    // no label. Where Orca reads a label alone (text, slider), names stay.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && slider())
+            if (const QString captioned = captionWords(); !captioned.isEmpty())
+                return captioned;
+        return Node::text(t);
+    }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)

@@ -28,6 +28,8 @@ constexpr Reading Readings[] = {
     {R"((?<!\w)In\+(?!\w))", QT_TRANSLATE_NOOP("Spoken", "In plus")},
     {R"((?<!\w)In-(?![\w-]))", QT_TRANSLATE_NOOP("Spoken", "In moins")},
     {R"((?<!\w)V-(?![\w-]))", QT_TRANSLATE_NOOP("Spoken", "V moins")},
+    //: The graph's name read aloud: N as a function of U
+    {R"((?<!\w)N\(U\))", QT_TRANSLATE_NOOP("Spoken", "N de U")},
     //: A unit read aloud
     {R"((?<!\w)kΩ(?!\w))", QT_TRANSLATE_NOOP("Spoken", "kilo-ohms")},
     //: A unit read aloud, after a number

@@ -1,9 +1,12 @@
 #include "UnitePrincipal.h"
 
+#include "Accessibility.h"
 #include "CaptionFit.h"
 #include "GraphWindow.h"
+#include "Spoken.h"
 #include "TBitBtn.h"
 #include "ToolWindowPlacement.h"
+#include "TransferPlot.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -94,6 +97,11 @@ void TFicheCAN::toggleGraphe()
             m_graphe->pointsReset();
         });
         connect(m_graphe, &GraphWindow::tableKept, this, [this] { m_transfer.markSaved(); });
+        connect(m_graphe, &GraphWindow::said, this,
+                [this](const QString &words) { Accessibility::say(m_graphe, words); });
+        // Its title and its curve said in words: "Graphe N de U", not "N parenthèse U".
+        m_graphe->setAccessibleName(Spoken::words(m_graphe->windowTitle()));
+        m_graphe->plot()->setAccessibleName(Spoken::words(m_graphe->plot()->accessibleName()));
     }
     m_graphe->pointsReset();          // drawn again from what the page recorded while it was closed
     placeToolWindow(m_graphe, this);  // beside the page, off the sliders it is drawn with

@@ -19,11 +19,15 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
     : QWidget(owner, Qt::Tool), m_points(points), m_plot(nullptr), m_table(nullptr), m_view(nullptr)
@@ -58,10 +62,18 @@ GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
     ideal->setObjectName(QStringLiteral("IdealButton"));
     ideal->setCheckable(true);
     connect(ideal, &QPushButton::toggled, m_plot, &TransferPlot::setIdealShown);
+    connect(ideal, &QPushButton::toggled, this, [this](bool shown) {
+        //: Said once the ideal staircase is shown, or hidden
+        emit said(shown ? tr("Escalier idéal affiché") : tr("Escalier idéal masqué"));
+    });
     //: Button: clears the points plotted so far
     auto *clear = addButton(tr("&Effacer"), QKeySequence(Qt::Key_Delete));
     clear->setObjectName(QStringLiteral("ClearButton"));
-    connect(clear, &QPushButton::clicked, this, &GraphWindow::clearRequested);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        emit clearRequested();
+        //: Said once the points are cleared, before how many the table still holds
+        emit said(tr("Mesures effacées") + QStringLiteral(". ") + countText(m_points.count()));
+    });
     //: Button: copies the graph's picture to the clipboard
     auto *copy = addButton(tr("&Copier"), QKeySequence::Copy);
     copy->setObjectName(QStringLiteral("CopyButton"));
@@ -201,7 +213,12 @@ QString GraphWindow::suggestedFileName() const
     return tr("graphe-N-U-Vref-%1V.png").arg(m_points.reference());
 }
 
-void GraphWindow::copyToClipboard() const { QApplication::clipboard()->setImage(picture()); }
+void GraphWindow::copyToClipboard()
+{
+    QApplication::clipboard()->setImage(picture());
+    //: Said once the graph's picture is on the clipboard
+    emit said(tr("Image du graphe copiée"));
+}
 
 void GraphWindow::copyTableToClipboard()
 {
@@ -223,8 +240,39 @@ bool GraphWindow::saveTableWithDialog()
     return saveThroughDialog(tr("Tableau CSV (*.csv)"), name);
 }
 
+// A reader hears a window's notice once the window is active again: the
+// desktop hands the activation back a moment after the dialog is gone.
+void GraphWindow::sayOnceActive(const QString &words)
+{
+    if (isActiveWindow()) {
+        emit said(words);
+        return;
+    }
+    m_unsaid = words;
+    QTimer::singleShot(UnsaidWaitMs, this, [this] {
+        if (!m_unsaid.isEmpty())
+            emit said(std::exchange(m_unsaid, QString()));
+    });
+}
+
+void GraphWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_unsaid.isEmpty())
+        emit said(std::exchange(m_unsaid, QString()));
+}
+
 bool GraphWindow::saveThroughDialog(const QString &filters, const QString &proposed)
 {
+    // Closed, the dialog leaves the desktop to give the activation to the
+    // main window: the graph, when it is up, takes it back, its focus where
+    // it was (the question asked before ending saves from a closed graph).
+    const auto backHere = qScopeGuard([this] {
+        if (!isVisible())
+            return;
+        activateWindow();
+        raise();
+    });
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QString filter;
     const QString path =
@@ -254,5 +302,7 @@ bool GraphWindow::saveThroughDialog(const QString &filters, const QString &propo
     }
     if (QFileInfo(named).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
         emit tableKept();
+    //: Said once the graph or its table is saved; %1 is the file's name
+    sayOnceActive(tr("Enregistré dans %1").arg(QFileInfo(named).fileName()));
     return true;
 }

@@ -47,16 +47,23 @@ signals:
     void clearRequested();
     // The table was saved as CSV or copied: its rows are kept elsewhere.
     void tableKept();
+    // What an action did, for a screen reader to say ("Image du graphe copiée").
+    void said(const QString &words);
 
 public slots:
-    void copyToClipboard() const;
+    void copyToClipboard();
     // The table as text columns, for a spreadsheet.
     void copyTableToClipboard();
     void saveWithDialog();
     // Asks for a CSV file and saves the table there; true once saved.
     bool saveTableWithDialog();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    static constexpr int UnsaidWaitMs = 1000;  // said anyway if the activation never comes back
+    void sayOnceActive(const QString &words);
     QPushButton *addButton(const QString &text, const QKeySequence &key);
     bool saveThroughDialog(const QString &filters, const QString &proposed);
     // What the graph is about: "Vréf 10 V, seuils 1 V, 3 V, 5 V, 7 V".
@@ -70,4 +77,5 @@ private:
     TransferPlot *m_plot;
     TransferTable *m_table;
     QTableView *m_view;
+    QString m_unsaid;  // what a save did, waiting for the window to be active
 };

@@ -140,10 +140,19 @@ def expect(what, got, wanted):
         fail("%s: %r, expected %r" % (what, got, wanted))
 
 
+def labels_of(node):
+    """The nodes that label |node|, as its relations say."""
+    found = []
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            found += [relation.get_target(i) for i in range(relation.get_n_targets())]
+    return found
+
+
 def expect_texts(page, table):
-    """Each (node name, text or number) as a reader hears it now."""
-    for node_name, wanted in table:
-        node = must_find(page, node_name)
+    """Each (node name, text or number[, role]) as a reader hears it now."""
+    for node_name, wanted, *wanted_role in table:
+        node = must_find(page, node_name, *wanted_role)
         pump(2, lambda: shown(node) == wanted)
         expect(node_name, shown(node), wanted)
 
@@ -275,9 +284,17 @@ def expect_tree(node, wanted):
         if child.get_text_iface() and role(child) == "label" and name(child) \
                 and not re.search(r"\b(plus|moins|volts|kilo-ohms|milliampères|sur 2)\b", name(child)):
             fail("the text %r has a name, said in place of its words" % name(child))
-    names = [handle(child) for child in children(node)]
-    for twice in sorted({n for n in names if names.count(n) > 1}):
-        fail("%r names %d nodes of %r" % (twice, names.count(twice), name(node)))
+    # A box named by its caption shares the caption's name, as a control
+    # labelled in a form does; any other name is one node's.
+    named = {}
+    for child in children(node):
+        named.setdefault(handle(child), []).append(child)
+    for twice, nodes in sorted(named.items()):
+        controls = [n for n in nodes if role(n) != "label"]
+        captions = [n for n in nodes if role(n) == "label"]
+        if len(nodes) > 1 and not (len(controls) == 1 and captions
+                                   and all(c in labels_of(controls[0]) for c in captions)):
+            fail("%r names %d nodes of %r" % (twice, len(nodes), name(node)))
     # Every caption a control names says, in turn, that it labels it.
     for child in children(node):
         for relation in child.get_relation_set():
@@ -344,11 +361,11 @@ def bridge(frame):
            (-20.0, 20.0, 1.0))
     expect("Vréf's reading", vref.get_description(), "0 volts, de -20 volts à 20 volts")
     set_value(vref, 12)
-    expect_texts(page, [("Vréf, valeur", "12 V"), ("Va, valeur", "12 V"), ("Vb, valeur", "8,4 V"),
+    expect_texts(page, [("Valeur de Vréf", "12 V"), ("Va, valeur", "12 V"), ("Vb, valeur", "8,4 V"),
                         ("Vc, valeur", "6 V"), ("Ve, valeur", "1,2 V"), ("Courant", "0,24 mA"),
                         ("Ampèremètre", "0,24")])
     expect_heard("object:property-change:accessible-value", "Vréf, curseur")
-    expect_heard("object:text-changed", "Vréf, valeur")
+    expect_heard("object:text-changed", "Valeur de Vréf")
     expect_heard("object:text-changed", "Courant")
     expect_heard("object:property-change:accessible-value", "Ampèremètre")
 
@@ -356,15 +373,15 @@ def bridge(frame):
     r = must_find(page, "R, curseur", "slider")
     for _ in range(6):
         act(r, "Decrease")
-    expect_texts(page, [("R, curseur", "4"), ("R, valeur", "4 kilo-ohms"), ("Courant", "0,6 mA"), ("Ampèremètre", "0,6")])
+    expect_texts(page, [("R, curseur", "4"), ("Valeur de R (en kilo-ohms)", "4 kilo-ohms", "spin button"), ("Courant", "0,6 mA"), ("Ampèremètre", "0,6")])
     act(r, "Increase")
-    expect_texts(page, [("R, valeur", "5 kilo-ohms"), ("Courant", "0,48 mA")])
+    expect_texts(page, [("Valeur de R (en kilo-ohms)", "5 kilo-ohms", "spin button"), ("Courant", "0,48 mA")])
 
     # Clamped to its ends, as the mouse is.
     set_value(vref, 99)
-    expect_texts(page, [("Vréf, curseur", "20"), ("Vréf, valeur", "20 V"), ("Va, valeur", "20 V")])
+    expect_texts(page, [("Vréf, curseur", "20"), ("Valeur de Vréf", "20 V"), ("Va, valeur", "20 V")])
     set_value(vref, -99)
-    expect_texts(page, [("Vréf, curseur", "-20"), ("Vréf, valeur", "-20 V")])
+    expect_texts(page, [("Vréf, curseur", "-20"), ("Valeur de Vréf", "-20 V")])
 
     # A slider on a page not shown is out of reach, as it is for the mouse.
     show_page(frame, "Présentation")
@@ -377,7 +394,7 @@ def comparator(program, frame):
     page = show_page(frame, "Comparateur")
     set_value(must_find(page, "E plus, curseur"), 5)
     set_value(must_find(page, "E moins, curseur"), -3)
-    expect_texts(page, [("E plus, valeur", "5 V"), ("E moins, valeur", "-3 V"), ("Vs, valeur", "5 V"),
+    expect_texts(page, [("E plus", "5 V", "spin button"), ("E moins", "-3 V", "spin button"), ("Vs, valeur", "5 V"),
                         ("Vs, valeur binaire", "1")])
 
     dialog = open_dialog(program, frame)
@@ -399,7 +416,7 @@ def comparator(program, frame):
 
     set_value(must_find(dialog, "V plus, curseur"), 12)
     set_value(must_find(dialog, "V moins, curseur"), -12)
-    expect_texts(dialog, [("V plus, valeur", "12 V"), ("V moins, valeur", "-12 V")])
+    expect_texts(dialog, [("tension de polarisation V plus", "12 V"), ("tension de polarisation V moins", "-12 V")])
     press(must_find(dialog, "OK", "push button"))
     if not pump(5, lambda: dialog_gone(dialog)):
         fail("the bias dialog is still up after OK")
@@ -428,12 +445,12 @@ def converter(frame):
     u = must_find(page, "U, curseur", "slider")
     expect("U's range", (u.get_minimum_value(), u.get_maximum_value(), u.get_minimum_increment()), (0.0, 12.0, 0.1))
     set_value(u, 6.5)
-    expect_texts(page, [("Vréf, valeur", "12 V"), ("Va", "8,4 V"), ("Vd", "1,2 V"), ("U, valeur", "6,5 V"),
+    expect_texts(page, [("Vréf", "12 V", "spin button"), ("Va", "8,4 V"), ("Vd", "1,2 V"), ("U", "6,5 V", "spin button"),
                         ("A, niveau", "0"), ("B, niveau", "1"), ("Voyant B", "1"), ("E2, valeur", "0"),
                         ("Valeur binaire, afficheur", "011")])
     expect("U's reading", u.get_description(), "6,5 volts, de 0 volts à 12 volts")
     act(u, "Increase")
-    expect_texts(page, [("U, valeur", "6,6 V")])
+    expect_texts(page, [("U", "6,6 V", "spin button")])
 
 
 if __name__ == "__main__":

@@ -22,14 +22,14 @@ PAGES = {
     "Pont de résistance": """
         label | Objectif | Objectif:\\n\\n1. Quelle est l'influence de la valeur de référence \\nVréf sur les tensions aux bornes de chaque \\nrésistance ?\\n2. Quelle est l'influence de la valeur de la \\nrésistance sur les tensions aux bornes de chaque \\nrésistance ? Quelle grandeur physique est-elle \\nmodifiée ?\\n3. Quel est le pas (variation de la tension d'une \\nrésistance à la suivante) du réseau de résistance ? |
         label | Valeur de Vréf: | Valeur de Vréf: |
-        spin button | Vréf, valeur | 0 V | Valeur de Vréf:
+        spin button | Valeur de Vréf | 0 V | Valeur de Vréf:
         slider | Vréf, curseur | 0 | Valeur de Vréf:
         label | Vréf | Vréf |
         label | Va | Va |
         text | Va, valeur | 0 V | Va
         label | 3 R sur 2 | 3R/2 |
         label | Valeur de R (en kilo-ohms): | Valeur de R (en kΩ): |
-        spin button | R, valeur | 10 kilo-ohms | Valeur de R (en kilo-ohms):
+        spin button | Valeur de R (en kilo-ohms) | 10 kilo-ohms | Valeur de R (en kilo-ohms):
         slider | R, curseur | 10 | Valeur de R (en kilo-ohms):
         label | Vb | Vb |
         text | Vb, valeur | 0 V | Vb
@@ -55,7 +55,7 @@ PAGES = {
         label | tension à l'entrée E plus | tension à l'entrée E+ |
         slider | E plus, curseur | 0 | tension à l'entrée E plus
         label | E plus | E+ |
-        spin button | E plus, valeur | 0 V | E plus
+        spin button | E plus | 0 V | E plus
         label | Tension de sortie | Tension de sortie |
         label | Valeur binaire | Valeur binaire |
         text | Vs, valeur binaire | 0 | Valeur binaire
@@ -65,7 +65,7 @@ PAGES = {
         label | tension à l'entrée E moins | tension à l'entrée E- |
         slider | E moins, curseur | 0 | tension à l'entrée E moins
         label | E moins | E- |
-        spin button | E moins, valeur | 0 V | E moins
+        spin button | E moins | 0 V | E moins
         label | V moins: | V-: |
         label | Tension de polarisation négative | Tension de polarisation négative |
         text | V moins, valeur | 0 V | Tension de polarisation négative, V moins:
@@ -105,10 +105,10 @@ PAGES = {
         label | tension à mesurer | tension à mesurer |
         slider | U, curseur | 0 | tension à mesurer
         label | U: | U: |
-        spin button | U, valeur | 0,0 V | U:
+        spin button | U | 0,0 V | U:
         label | Vréf, sommet du pont | Vréf |
         label | Vréf | Vréf |
-        spin button | Vréf, valeur | 10 V | Vréf
+        spin button | Vréf | 10 V | Vréf
         slider | Vréf, curseur | 10 | Vréf
         text | Va | 7 V |
         label | A | A |
@@ -134,7 +134,7 @@ PAGES = {
         label | C | C |
         label | C, niveau | 0 | C
         label | Voyant C | 0 | C
-        push button | Graphe N(U)… |  |
+        push button | Graphe N de U… |  |
         text | Vd | 1 V |
         label | D | D |
         label | D, niveau | 0 | D
@@ -145,10 +145,10 @@ PAGES = {
 DIALOG = """
     label | tension de polarisation V plus: | tension de polarisation V+: |
     slider | V plus, curseur | 5 | tension de polarisation V plus:
-    spin button | V plus, valeur | 5 V | tension de polarisation V plus:
+    spin button | tension de polarisation V plus | 5 V | tension de polarisation V plus:
     label | tension de polarisation V moins: | tension de polarisation V-: |
     slider | V moins, curseur | 0 | tension de polarisation V moins:
-    spin button | V moins, valeur | 0 V | tension de polarisation V moins:
+    spin button | tension de polarisation V moins | 0 V | tension de polarisation V moins:
     push button | OK |  |
     push button | Annuler |  |
 """

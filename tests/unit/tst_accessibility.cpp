@@ -157,6 +157,89 @@ private slots:
         QVERIFY(form->V5->hasFocus());
     }
 
+    // A value typed over a box that moves a slider holds once Enter sets
+    // it: the slider moves there, as under the mouse, clamped to its ends,
+    // and the box shows what the page writes. A text that is no number, or
+    // the value already in force, leaves the slider and gives back its text.
+    void typedValueSetWithEnter_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("position");  // the slider's, afterwards
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Vref, a number") << "ValeurRef"
+                                        << "7" << 7 << "7 V";
+        QTest::newRow("Vref, with its unit") << "ValeurRef"
+                                             << "-12 V" << -12 << "-12 V";
+        QTest::newRow("Vref, past its end") << "ValeurRef"
+                                            << "35" << 20 << "20 V";
+        QTest::newRow("R, in kilohms") << "ValeurR"
+                                       << "15" << 15 << "15";
+        QTest::newRow("converter's Vref, the user's decimals") << "AffichageVref"
+                                                               << "7,6" << 8 << "8 V";
+        QTest::newRow("no number") << "ValeurRef"
+                                   << "0 V5" << 0 << "0 V";
+        QTest::newRow("the value in force") << "AffichageVref"
+                                            << "10" << 10 << "10 V";
+    }
+    void typedValueSetWithEnter()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, position);
+        QFETCH(QString, shown);
+        auto *edit = qobject_cast<QLineEdit *>(control(box));
+        auto *track = qobject_cast<TVrTrackBar *>(edit->property("accessibleShownSlider").value<QObject *>());
+        QVERIFY(track);
+        showPageOf(edit);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        const int before = track->position();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(track->position(), before);  // nothing holds before Enter
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(track->position(), position);
+        QCOMPARE(edit->text(), shown);
+        QVERIFY(edit->hasFocus());
+    }
+
+    // Typed and not set, a value is undone by Esc or by leaving the box,
+    // with Tab or the mouse: the box shows the value in force again ("20
+    // V", not "20 V5"), the slider never moved. Esc leaves the focus there.
+    void typedValueGivenBack_data()
+    {
+        QTest::addColumn<int>("key");  // what leaves the typing; 0: a click on another box
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
+        QTest::newRow("a click elsewhere") << 0;
+    }
+    void typedValueGivenBack()
+    {
+        QFETCH(int, key);
+        showPage(1);
+        TestKit::dragSlider(form->BarValeurRef, 20);
+        QCOMPARE(form->ValeurRef->text(), QStringLiteral("20 V"));
+        form->ValeurRef->setFocus();
+        QTest::keyClick(form->ValeurRef, Qt::Key_End);
+        QTest::keyClicks(form->ValeurRef, QStringLiteral("5"));
+        QCOMPARE(form->ValeurRef->text(), QStringLiteral("20 V5"));
+        if (key == 0)
+            QTest::mouseClick(form->V4, Qt::LeftButton);
+        else
+            QTest::keyClick(form->ValeurRef, Qt::Key(key));
+        QCOMPARE(form->ValeurRef->text(), QStringLiteral("20 V"));
+        QCOMPARE(form->BarValeurRef->position(), 20);
+        QCOMPARE(form->ValeurRef->hasFocus(), key == Qt::Key_Escape);
+        // Given back, the box moves its slider from the value in force.
+        form->ValeurRef->setFocus();
+        QTest::keyClick(form->ValeurRef, Qt::Key_Down);
+        QCOMPARE(form->ValeurRef->text(), QStringLiteral("19 V"));
+    }
+
     // The sliders and the shadow button are still worked with the mouse only.
     // After a move from the keyboard, the result the page asks about is
     // said once the keys stop: a notice a reader hears, kept as the input's

@@ -589,6 +589,52 @@ private slots:
         QTRY_VERIFY(!graph->isVisible());
     }
 
+    // Each key of the graph says what it did, through the window's notice
+    // a reader hears; the save dialog, left with Esc or with a file saved,
+    // gives the graph back the activation and its focus where it was.
+    void actionsSayWhatTheyDid()
+    {
+        const auto f = openPage();
+        sweep(*f, 10, 30);
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        QVERIFY(QTest::qWaitForWindowActive(graph));
+        const auto said = [graph] {
+            auto *notice = graph->findChild<QWidget *>(QStringLiteral("accessibleNotice"));
+            return notice ? notice->accessibleName() : QString();
+        };
+        QTest::keyClick(graph, Qt::Key_I);
+        QCOMPARE(said(), QStringLiteral("Escalier idéal affiché"));
+        QTest::keyClick(graph, Qt::Key_I);
+        QCOMPARE(said(), QStringLiteral("Escalier idéal masqué"));
+        QTest::keyClick(graph, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(said(), QStringLiteral("Image du graphe copiée"));
+        QTest::keyClick(graph, Qt::Key_Delete);
+        QCOMPARE(said(), QStringLiteral("Mesures effacées. 1 mesure"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Name),
+                 QStringLiteral("Graphe N de U"));
+
+        QTest::keyClick(graph->plot(), Qt::Key_End);
+        TestKit::whileModal([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+        QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(graph));
+        QVERIFY(graph->plot()->hasFocus());
+
+        QTemporaryDir folder;
+        graph->table()->setFocus();
+        TestKit::whileModal([&folder] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->selectFile(folder.filePath(QStringLiteral("courbe.svg")));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(graph));
+        QVERIFY(graph->table()->hasFocus());
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("courbe.svg"))));
+        QCOMPARE(said(), QStringLiteral("Enregistré dans courbe.svg"));
+    }
+
     // A point the page shows for the first time is a new row, and the
     // reader is told it; coming back to a point adds nothing.
     void pointAddedIsAnnounced()
@@ -622,6 +668,65 @@ private slots:
                  QStringLiteral("U %1, N 1. 3 mesures").arg(ValueText::realVolts(2)));
         TestKit::clickTrack(f->VrTrackU, 45);
         QCOMPARE(rowsInserted().size(), 2);
+    }
+
+    // A held key on U with the graph open: the reader is told the first
+    // move, then nothing of the moves that follow (the box, the slider, the
+    // levels, the new rows), and once the keys stop the final value, the
+    // table read afresh and the answer, in that order.
+    void heldKeyHeldBackFromTheReader()
+    {
+        const auto f = openPage();
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        f->VU->setFocus();
+        QTRY_VERIFY(f->VU->hasFocus());
+
+        QList<QAccessibleEvent *> events;
+        heard = &events;
+        QAccessible::installUpdateHandler(keep);
+        auto done = qScopeGuard([&] {
+            QAccessible::installUpdateHandler(nullptr);
+            heard = nullptr;
+            qDeleteAll(events);
+        });
+        auto *notice = f->findChild<QWidget *>(QStringLiteral("accessibleNotice"));
+        const auto answered = [&] { return notice && notice->isVisible() && notice->accessibleName().contains(u'N'); };
+        // The event loop turns between two repeats of a held key.
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(f->VU, Qt::Key_Up);
+            QCoreApplication::processEvents();
+        }
+        const qsizetype afterKeys = events.size();
+        QTRY_VERIFY((notice = f->findChild<QWidget *>(QStringLiteral("accessibleNotice"))) && answered());
+        QCOMPARE(f->VU->text(), ValueText::realVolts(3));
+
+        // What the reader was told of each, during the keys and after them.
+        const auto told = [&](qsizetype from, qsizetype to) {
+            QStringList seen;
+            for (qsizetype i = from; i < to; ++i) {
+                QAccessibleEvent *e = events.at(i);
+                if (e->type() == QAccessible::ValueChanged && e->object() == f->VU)
+                    seen << QStringLiteral("box value");
+                else if (e->type() == QAccessible::ValueChanged && e->object() == f->VrTrackU)
+                    seen << QStringLiteral("slider value");
+                else if (e->type() == QAccessible::TableModelChanged && e->object() == graph->table())
+                    seen << (static_cast<QAccessibleTableModelChangeEvent *>(e)->modelChangeType()
+                                     == QAccessibleTableModelChangeEvent::ModelReset
+                                 ? QStringLiteral("table reset")
+                                 : QStringLiteral("row"));
+                else if (e->type() == QAccessible::ObjectShow && e->object() == notice)
+                    seen << QStringLiteral("answer");
+            }
+            return seen;
+        };
+        // The first of the 30 moves goes through whole, none of the others.
+        QCOMPARE(told(0, afterKeys),
+                 QStringList({QStringLiteral("slider value"), QStringLiteral("box value"), QStringLiteral("row")}));
+        QCOMPARE(told(afterKeys, events.size()),
+                 QStringList({QStringLiteral("table reset"), QStringLiteral("box value"), QStringLiteral("answer")}));
     }
 
     // The entry takes a free corner of the page: it covers no control, and

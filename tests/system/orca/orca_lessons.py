@@ -90,6 +90,9 @@ def heard_all(speech, phrases):
         if phrase.startswith("at most once:"):
             if said.count(norm(phrase[len("at most once:"):])) > 1:
                 return False
+        elif phrase.startswith("not:"):
+            if norm(phrase[len("not:"):]) in said:
+                return False
         elif phrase.startswith("opened:"):
             if not opened().startswith(phrase[len("opened:"):]):
                 return False
@@ -119,6 +122,10 @@ def press(speech, keys):
             # as a keyboard's own repeat does.
             _, times, name = key.split(":")
             subprocess.run(["xdotool", "key", "--delay", "33", "--repeat", times, name], check=True)
+        elif key.startswith("type:"):
+            # Typed text, as the student types it; %WORK% is the scratch folder.
+            text = key[len("type:"):].replace("%WORK%", WORK)
+            subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
         else:
             subprocess.run(["xdotool", "key", "--delay", "80"] + key.split(), check=True)
         settle(speech)
