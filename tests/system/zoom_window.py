@@ -82,6 +82,11 @@ def scaled(size, ratio):
     return tuple(math.ceil(v * ratio - 1e-6) for v in size)
 
 
+def factor(percent):
+    """A step in percent as the program applies it: 67 % is two thirds."""
+    return 2 / 3 if percent == 67 else percent / 100
+
+
 def zoom_of(rect, base):
     """The step whose size the client rectangle has (to the device pixel Qt
     rounds to), else None."""
@@ -269,29 +274,41 @@ def full_screen_round_trips():
 
 def zoom_keys_in_full_screen():
     """In full screen the zoom keys change the lesson's size inside the full
-    screen, never out of it nor beyond the screen; back from it, the window
-    is at the zoom it had."""
+    screen, never out of it nor beyond the screen, at scales 1 and 2; back
+    from it, the window is at the zoom it had."""
     g = root.get_geometry()
-    app, main = start(fresh(), "--zoom", "125")
-    reaches_zoom(main, 1.25, "starts at 125 %")
-    before = steady_rect(main)
-    key("F11")
-    wait_for("full screen", lambda: is_full_screen(main), 10)
-    lesson_drawn_at(main, 1.5, "F11: the lesson at 150 %, the largest step that fits")
-    key("ctrl+minus")
-    lesson_drawn_at(main, 1.25, "Ctrl+Minus in full screen: the lesson at 125 %")
-    check(is_full_screen(main) and client_rect(main) == (0, 0, g.width, g.height),
-          "Ctrl+Minus in full screen: still full screen, the whole screen", client_rect(main))
-    for _ in range(3):  # 150 %, then refused: 175 % would not fit
-        key("ctrl+plus")
-    lesson_drawn_at(main, 1.5, "Ctrl+Plus in full screen: up to 150 %, never beyond the screen")
-    check(is_full_screen(main) and client_rect(main) == (0, 0, g.width, g.height),
-          "Ctrl+Plus in full screen: still full screen, the whole screen", client_rect(main))
-    key("Escape")
-    wait_for("out of full screen", lambda: not is_full_screen(main), 10)
-    reaches(main, f"Esc: back at 125 %, where it stood {before}", lambda rect: rect == before)
-    check_in_work_area(main, "after the zoom keys in full screen")
-    stop(app)
+    # The zoom the window starts at, the largest step that fits 1280 x 1024
+    # in full screen, and the one under it.
+    for scale, windowed, largest, smaller in ((1, 125, 150, 125), (2, 67, 80, 67)):
+        what = f"scale {scale}"
+        app, main = start(fresh(), "--zoom", str(windowed), scale=scale)
+        reaches_zoom(main, factor(windowed), f"{what}: starts at {windowed} %", base=scale)
+        before = steady_rect(main)
+        key("F11")
+        wait_for("full screen", lambda: is_full_screen(main), 10)
+        lesson_drawn_at(main, factor(largest), f"{what}, F11: the lesson at {largest} %, the largest step that fits",
+                        base=scale)
+        key("ctrl+minus")
+        lesson_drawn_at(main, factor(smaller), f"{what}, Ctrl+Minus in full screen: the lesson at {smaller} %",
+                        base=scale)
+        check(is_full_screen(main) and client_rect(main) == (0, 0, g.width, g.height),
+              f"{what}, Ctrl+Minus in full screen: still full screen, the whole screen", client_rect(main))
+        for _ in range(3):  # the largest step, then refused: the next would not fit
+            key("ctrl+plus")
+        lesson_drawn_at(main, factor(largest),
+                        f"{what}, Ctrl+Plus in full screen: up to {largest} %, never beyond the screen", base=scale)
+        check(is_full_screen(main) and client_rect(main) == (0, 0, g.width, g.height),
+              f"{what}, Ctrl+Plus in full screen: still full screen, the whole screen", client_rect(main))
+        key("ctrl+0")  # 100 % does not fit at scale 2: the lesson stays as it is
+        lesson_drawn_at(main, factor(100 if scale == 1 else largest),
+                        f"{what}, Ctrl+0 in full screen: 100 %, or as it was where 100 % does not fit", base=scale)
+        check(is_full_screen(main) and client_rect(main) == (0, 0, g.width, g.height),
+              f"{what}, Ctrl+0 in full screen: still full screen, the whole screen", client_rect(main))
+        key("Escape")
+        wait_for("out of full screen", lambda: not is_full_screen(main), 10)
+        reaches(main, f"{what}, Esc: back at {windowed} %, where it stood {before}", lambda rect: rect == before)
+        check_in_work_area(main, f"{what}, after the zoom keys in full screen")
+        stop(app)
 
 
 # The step the first start chooses, by screen (openbox's frame, no panel).
@@ -724,14 +741,13 @@ def settings_faults():
         subprocess.run(["rm", "-rf", config], check=True)
 
 
-# Known faults, run only when named (ctest full_screen_known_faults): Ctrl+Plus
-# in full screen still makes the window larger than the screen; the graph
+# Known faults, run only when named (ctest full_screen_known_faults): the graph
 # window opened in full screen still hides two of the converter's boxes; with
 # its table of points beside the plot (930 px wide at 150 %), the graph window
 # finds no place on a 1280 x 1024 screen at 150 % that hides nothing.
-PARTS = (scale_two, every_zoom, remembered, full_screen, full_screen_round_trips, first_start, page_menu,
-         graph_beside, shown_as_painted, mouse_and_keys, settings_faults)
-KNOWN_FAULTS = (zoom_keys_in_full_screen, graph_in_full_screen, graph_beside_at_150)
+PARTS = (scale_two, every_zoom, remembered, full_screen, full_screen_round_trips, zoom_keys_in_full_screen,
+         first_start, page_menu, graph_beside, shown_as_painted, mouse_and_keys, settings_faults)
+KNOWN_FAULTS = (graph_in_full_screen, graph_beside_at_150)
 PARTS += tuple(p for p in KNOWN_FAULTS if p.__name__ in sys.argv[2:])
 for part in [p for p in PARTS if len(sys.argv) < 3 or p.__name__ in sys.argv[2:]]:
     print(f"-- {part.__doc__.splitlines()[0]}", flush=True)
