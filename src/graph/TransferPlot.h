@@ -34,7 +34,7 @@ public:
 
     const TransferPoints &points() const { return m_points; }
     QSize sizeHint() const override { return {560, 360}; }
-    QSize minimumSizeHint() const override { return {320, 220}; }
+    QSize minimumSizeHint() const override { return {280, 160}; }
 
 signals:
     void cursorMoved(int row);

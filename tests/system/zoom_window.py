@@ -393,20 +393,9 @@ def overlaps(a, b):
 
 def graph_beside():
     """The graph window opens where it hides none of the converter page's
-    sliders and value boxes, at 100 %."""
-    graph_placed(((100, False),))
-
-
-def graph_beside_at_150():
-    """The graph window opened at 150 % hides none of the converter page's
-    sliders and value boxes."""
-    graph_placed(((150, False),))
-
-
-def graph_in_full_screen():
-    """The graph window opened in full screen hides none of the converter
-    page's sliders and value boxes."""
-    graph_placed(((125, True),))
+    sliders and value boxes, at 100 %, at 150 % (no room beside the window
+    for it: over the page, made smaller) and in full screen."""
+    graph_placed(((100, False), (150, False), (125, True)))
 
 
 def graph_placed(cases):
@@ -442,12 +431,12 @@ def graph_placed(cases):
                     if overlaps(framed_of(rect), (x0 + math.floor(cx * ratio), y0 + math.floor(cy * ratio),
                                                   math.ceil(cw * ratio), math.ceil(ch * ratio)))]
 
-        # The window manager may take a moment to put it where it was placed.
-        reaches(graph, f"{what}: the graph window hides none of the sliders and value boxes",
-                lambda rect: not hidden(rect), timeout=5)
-        framed = framed_of(client_rect(graph))
-        if hidden(client_rect(graph)):
-            print(f"     hidden: {hidden(client_rect(graph))}", flush=True)
+        # Where the window manager has put it once it stays there: a place
+        # it passes through on the way proves nothing.
+        placed = steady_rect(graph)
+        check(not hidden(placed), f"{what}: the graph window hides none of the sliders and value boxes",
+              f"{placed} hides {hidden(placed)}")
+        framed = framed_of(placed)
         ax, ay, aw, ah = prop(root, "_NET_WORKAREA")[:4]
         check(framed[0] >= ax and framed[1] >= ay and framed[0] + framed[2] <= ax + aw
               and framed[1] + framed[3] <= ay + ah, f"{what}: the graph window inside the work area", framed)
@@ -741,14 +730,8 @@ def settings_faults():
         subprocess.run(["rm", "-rf", config], check=True)
 
 
-# Known faults, run only when named (ctest full_screen_known_faults): the graph
-# window opened in full screen still hides two of the converter's boxes; with
-# its table of points beside the plot (930 px wide at 150 %), the graph window
-# finds no place on a 1280 x 1024 screen at 150 % that hides nothing.
 PARTS = (scale_two, every_zoom, remembered, full_screen, full_screen_round_trips, zoom_keys_in_full_screen,
          first_start, page_menu, graph_beside, shown_as_painted, mouse_and_keys, settings_faults)
-KNOWN_FAULTS = (graph_in_full_screen, graph_beside_at_150)
-PARTS += tuple(p for p in KNOWN_FAULTS if p.__name__ in sys.argv[2:])
 for part in [p for p in PARTS if len(sys.argv) < 3 or p.__name__ in sys.argv[2:]]:
     print(f"-- {part.__doc__.splitlines()[0]}", flush=True)
     part()
