@@ -311,6 +311,60 @@ def zoom_keys_in_full_screen():
         stop(app)
 
 
+def screen_mode(width, height):
+    """Switches the screen to |width| x |height| through RandR, as plugging
+    in a projector does, the mode added first where the server lacks it
+    (Xvfb has only the size it started at, the largest it can show)."""
+    import shutil
+    if not shutil.which("xrandr"):
+        raise SystemExit("FAIL xrandr is not installed (x11-xserver-utils, scripts/install-deps)")
+    listing = subprocess.run(["xrandr"], check=True, capture_output=True, text=True).stdout
+    output = next(line.split()[0] for line in listing.splitlines() if " connected" in line)
+    name = f"{width}x{height}"
+    if not any(line.split()[0] == name for line in listing.splitlines() if line.startswith("   ")):
+        subprocess.run(["xrandr", "--newmode", name, "0", str(width), "0", "0", "0", str(height), "0", "0", "0"],
+                       check=True)
+        subprocess.run(["xrandr", "--addmode", output, name], check=True)
+    subprocess.run(["xrandr", "--output", output, "--mode", name], check=True)
+    wait_for(f"the screen at {name}", lambda: root.get_geometry().width == width
+             and root.get_geometry().height == height, 10)
+
+
+def screen_resized():
+    """A screen that changes its size (a projector plugged in, then taken
+    away) is followed: in full screen the window covers the new screen, the
+    lesson at the largest step that fits it; a window keeps inside the work
+    area at a step that fits, and comes back to its zoom when there is room."""
+    g = root.get_geometry()
+    large = (g.width, g.height)
+    if large != (1920, 1200):
+        raise SystemExit(f"FAIL screen_resized starts on 1920 x 1200 (XVFB_SCREEN), not {g.width} x {g.height}")
+    app, main = start(fresh(), "--zoom", "150")
+    reaches_zoom(main, 1.5, "1920 x 1200: starts at 150 %")
+    check_in_work_area(main, "1920 x 1200 at 150 %")
+    before = steady_rect(main)
+    key("F11")
+    wait_for("full screen", lambda: is_full_screen(main), 10)
+    lesson_drawn_at(main, 2.0, "1920 x 1200, full screen: the lesson at 200 %")
+    for size, step in (((1024, 768), 1.25), (large, 2.0)):
+        screen_mode(*size)
+        what = f"full screen, the screen now {size[0]} x {size[1]}"
+        reaches(main, f"{what}: the window covers it", lambda rect: rect == (0, 0, *size))
+        check(is_full_screen(main), f"{what}: still full screen")
+        lesson_drawn_at(main, step, f"{what}: the lesson at {round(step * 100)} %, the largest step that fits")
+    key("Escape")
+    wait_for("out of full screen", lambda: not is_full_screen(main), 10)
+    reaches(main, f"Esc: back at 150 %, where it stood {before}", lambda rect: rect == before)
+    screen_mode(1024, 768)
+    # 125 %, 995 x 653, fits 1024 x 768 with openbox's frame; 150 % does not.
+    reaches_zoom(main, 1.25, "windowed, the screen now 1024 x 768: the largest step that fits, 125 %")
+    check_in_work_area(main, "windowed on 1024 x 768")
+    screen_mode(*large)
+    reaches_zoom(main, 1.5, "windowed, the screen back at 1920 x 1200: the zoom asked, 150 %")
+    check_in_work_area(main, "windowed, back on 1920 x 1200")
+    stop(app)
+
+
 # The step the first start chooses, by screen (openbox's frame, no panel).
 FIRST_START = {(1024, 768): 1.0, (1280, 1024): 1.5, (1366, 768): 1.25, (1920, 1080): 1.75}
 
@@ -732,6 +786,8 @@ def settings_faults():
 
 PARTS = (scale_two, every_zoom, remembered, full_screen, full_screen_round_trips, zoom_keys_in_full_screen,
          first_start, page_menu, graph_beside, shown_as_painted, mouse_and_keys, settings_faults)
+# Run only when named, on a screen started at 1920 x 1200 (ctest screen_resized).
+PARTS += tuple(p for p in (screen_resized,) if p.__name__ in sys.argv[2:])
 for part in [p for p in PARTS if len(sys.argv) < 3 or p.__name__ in sys.argv[2:]]:
     print(f"-- {part.__doc__.splitlines()[0]}", flush=True)
     part()
