@@ -48,10 +48,11 @@ QSize devicePixels(const QSize &size, double ratio)
     return {int(std::ceil(size.width() * ratio - 1e-6)), int(std::ceil(size.height() * ratio - 1e-6))};
 }
 
-// The screen's size in device pixels, as the window system gives it. Not
-// from its size in form pixels: while the screen changes its size (a
-// projector plugged in) and the zoom follows, Qt tells of the change more
-// than once, some times with the size in form pixels of the zoom before.
+// The screen's size in device pixels, as the window system gives it (its
+// work area likewise). Not from its size in form pixels: while the screen
+// changes its size (a projector plugged in) and the zoom follows, Qt tells
+// of the change more than once, some times in form pixels of the zoom
+// before.
 QSize deviceSize(const QScreen *screen) { return screen->handle()->geometry().size(); }
 
 }  // namespace
@@ -210,14 +211,13 @@ void LessonView::fit() { show(fitting(m_fullScreen ? steps().last() : m_asked));
 // screen, else the work area less the window manager's frame.
 QSize LessonView::room(const QScreen *screen) const
 {
-    const double ratio = screen->devicePixelRatio();
     if (m_fullScreen)
         return deviceSize(screen);
     // Just back from full screen the window manager still reports no frame.
     QMargins frame = frameInDevicePixels(m_window);
     if (frame.isNull())
         frame = m_windowedFrame;
-    const QSize area = devicePixels(screen->availableGeometry().size(), ratio);
+    const QSize area = screen->handle()->availableGeometry().size();
     // On the first start, a margin round the window: the desktop shows
     // round it, and the user sees a window that can still be moved.
     const QMargins margin = m_firstStart
