@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 
 #include <cmath>
 
@@ -46,6 +47,13 @@ QSize devicePixels(const QSize &size, double ratio)
 {
     return {int(std::ceil(size.width() * ratio - 1e-6)), int(std::ceil(size.height() * ratio - 1e-6))};
 }
+
+// The screen's size in device pixels, as the window system gives it (its
+// work area likewise). Not from its size in form pixels: while the screen
+// changes its size (a projector plugged in) and the zoom follows, Qt tells
+// of the change more than once, some times in form pixels of the zoom
+// before.
+QSize deviceSize(const QScreen *screen) { return screen->handle()->geometry().size(); }
 
 }  // namespace
 
@@ -203,14 +211,13 @@ void LessonView::fit() { show(fitting(m_fullScreen ? steps().last() : m_asked));
 // screen, else the work area less the window manager's frame.
 QSize LessonView::room(const QScreen *screen) const
 {
-    const double ratio = screen->devicePixelRatio();
     if (m_fullScreen)
-        return devicePixels(screen->geometry().size(), ratio);
+        return deviceSize(screen);
     // Just back from full screen the window manager still reports no frame.
     QMargins frame = frameInDevicePixels(m_window);
     if (frame.isNull())
         frame = m_windowedFrame;
-    const QSize area = devicePixels(screen->availableGeometry().size(), ratio);
+    const QSize area = screen->handle()->availableGeometry().size();
     // On the first start, a margin round the window: the desktop shows
     // round it, and the user sees a window that can still be moved.
     const QMargins margin = m_firstStart
@@ -338,7 +345,10 @@ void LessonView::placeAsBefore()
 }
 
 // In full screen, a screen that changed its size (a projector plugged in)
-// is covered again, the lesson at the largest step that fits it.
+// shows the lesson at the largest step that fits it. The window manager
+// gives a full-screen window the new screen (openbox does); a window that
+// asks for it itself (a configure request) is taken out of full screen,
+// by openbox and icewm alike.
 void LessonView::screenResized()
 {
     const QScreen *screen = screenOf(m_window);
@@ -346,16 +356,12 @@ void LessonView::screenResized()
         return;
     // A zoom changes the screen's size in form pixels too: only a change of
     // its device pixels is a new screen size.
-    const QSize device = QHighDpi::toNativePixels(screen->geometry(), screen).size();
+    const QSize device = deviceSize(screen);
     const bool resized = device != m_screenSize;
     m_screenSize = device;
     if (!resized || !m_fullScreen || m_applying)
         return;
     fit();
-    // Asked of the native window: a widget's own geometry asked in full
-    // screen takes it out of full screen.
-    if (QWindow *window = m_window->windowHandle())
-        window->setGeometry(screen->geometry());
 }
 
 void LessonView::watchScreen()
@@ -379,7 +385,7 @@ void LessonView::screenChanged()
         if (screen) {
             connect(screen, &QScreen::availableGeometryChanged, this, &LessonView::workAreaChanged);
             connect(screen, &QScreen::geometryChanged, this, &LessonView::screenResized);
-            m_screenSize = QHighDpi::toNativePixels(screen->geometry(), screen).size();
+            m_screenSize = deviceSize(screen);
         }
         workAreaChanged();
     }

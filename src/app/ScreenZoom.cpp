@@ -8,6 +8,7 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -38,9 +39,9 @@ void zoomScreen(QScreen *screen)
 
 // A native window keeps its device size when the factor changes, so in form
 // pixels it shrank or grew: it is given its form size again (a full-screen or
-// maximised one keeps the screen's, its form size follows), its size limits
-// are given again in the new device pixels, and its backing store is
-// made again at the new ratio.
+// maximised one keeps the size the window manager gave it, its form size
+// follows), its size limits are given again in the new device pixels, and
+// its backing store is made again at the new ratio.
 void redraw(QWidget *widget)
 {
     QWindow *window = widget->windowHandle();
@@ -53,17 +54,21 @@ void redraw(QWidget *widget)
         window->setMinimumSize(least);
         window->setMaximumSize(most);
     }
-    if (widget->windowState() & Qt::WindowFullScreen) {
-        // The window manager gives it the screen: once it has, the screen in
-        // form pixels is the window's new size; until then, its answer will
-        // be. Compared in device pixels: in form pixels the two are rounded
-        // each its own way (1280 / 1.5), and a widget left at its old form
-        // size would later ask the window manager for it at the new zoom,
-        // larger than the screen.
-        if (window->screen() && window->handle()->geometry() == window->screen()->handle()->geometry())
-            widget->setGeometry(window->geometry());
-    } else if (widget->windowState() & Qt::WindowMaximized) {
-        widget->setGeometry(window->geometry());
+    const bool full = widget->windowState() & Qt::WindowFullScreen;
+    if (full || widget->windowState() & Qt::WindowMaximized) {
+        // The window manager gave it its size, which the zoom leaves alone in
+        // device pixels: Qt is told that size again, so that the widget
+        // learns it in form pixels at the new zoom. Nothing is asked of the
+        // window manager: a size asked by the widget takes it out of full
+        // screen, and one asked in form pixels of the old zoom would make it
+        // larger than the screen. A window on its way to full screen is left
+        // to the window manager's answer, which comes at the new zoom: told
+        // its windowed size now, the widget would be smaller than the lesson
+        // and grow again, out of full screen.
+        const QPlatformWindow *native = window->handle();
+        if (!full || (window->screen() && native->geometry() == window->screen()->handle()->geometry()))
+            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+                window, native->geometry());
     } else {
         window->resize(widget->size());
         // Its place, unmoved on the screen, has other numbers in form pixels.

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 TransferPlot::TransferPlot(const TransferPoints &points, QWidget *parent) : QWidget(parent), m_points(points)
 {
     setObjectName(QStringLiteral("TransferPlot"));
@@ -51,12 +53,30 @@ void TransferPlot::setCursorRow(int row)
     emit cursorMoved(row);
 }
 
+// On a classroom screen the student enlarges the window to read the graph
+// from afar: the labels grow with it (and with the zoom, as everything
+// drawn does). A window made smaller to stay off the page's sliders keeps
+// them at the window's own size.
+QFont TransferPlot::labelFont() const
+{
+    const QSize usual = sizeHint();
+    const double grown = std::min(double(width()) / usual.width(), double(height()) / usual.height());
+    QFont label = font();
+    if (grown <= 1)
+        return label;
+    if (label.pixelSize() > 0)
+        label.setPixelSize(qRound(label.pixelSize() * grown));
+    else
+        label.setPointSizeF(label.pointSizeF() * grown);
+    return label;
+}
+
 // Measuring the axes' texts costs more than drawing a dot: the layout is
 // kept until the size or the font changes.
 const StaircasePicture &TransferPlot::picture()
 {
     if (!m_picture || m_frameStale || m_frameKey.size != size())
-        m_picture.emplace(m_points, rect(), font());
+        m_picture.emplace(m_points, rect(), labelFont());
     return *m_picture;
 }
 
@@ -65,7 +85,7 @@ void TransferPlot::makeFrame()
     const FrameKey key{size(), devicePixelRatioF(), m_points.reference(), m_ideal, ValueText::decimalSeparator()};
     if (!m_frameStale && key == m_frameKey)
         return;
-    m_picture.emplace(m_points, rect(), font());
+    m_picture.emplace(m_points, rect(), labelFont());
     m_frameKey = key;
     m_frameStale = false;
     m_frame = QPixmap(size() * key.ratio);

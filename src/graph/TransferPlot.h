@@ -34,7 +34,10 @@ public:
 
     const TransferPoints &points() const { return m_points; }
     QSize sizeHint() const override { return {560, 360}; }
-    QSize minimumSizeHint() const override { return {320, 220}; }
+    QSize minimumSizeHint() const override { return {280, 160}; }
+    // The labels' font: the window's own at the plot's usual size and
+    // under it, larger as the plot grows past it, in step with it.
+    QFont labelFont() const;
 
 signals:
     void cursorMoved(int row);

@@ -2,6 +2,7 @@
 
 #include "WindowPlacement.h"
 
+#include <QAccessible>
 #include <QList>
 #include <QScreen>
 #include <QWidget>
@@ -9,19 +10,23 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // The controls the student works with, on the screen: every visible
-// descendant of |main| that takes the keyboard (sliders) and every value
-// box (read-only ones too), buttons and tabs aside.
+// slider and value box of |main| (read-only ones too), told by what a
+// screen reader meets in them: the sliders take no keyboard focus, and
+// the page control, which takes it, holds every control of the page.
 QList<QRect> controlsOnScreen(const QWidget *main)
 {
     QList<QRect> controls;
-    for (const QWidget *w : main->findChildren<QWidget *>()) {
-        const bool works = (w->focusPolicy() & Qt::TabFocus) || w->inherits("QLineEdit");
-        if (w->isWindow() || !w->isVisibleTo(main) || !works || w->inherits("QAbstractButton")
-            || w->inherits("QTabBar"))
+    for (QWidget *w : main->findChildren<QWidget *>()) {
+        const QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(w);
+        const QAccessible::Role role = reader ? reader->role() : QAccessible::NoRole;
+        const bool works = w->inherits("QLineEdit") || role == QAccessible::Slider || role == QAccessible::SpinBox
+                           || role == QAccessible::EditableText;
+        if (w->isWindow() || !w->isVisibleTo(main) || !works)
             continue;
         controls.append(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
     }
@@ -39,20 +44,44 @@ qint64 hiddenArea(const QRect &r, const QList<QRect> &controls)
     return area;
 }
 
-// Over |main|: the place in |area| for a window of |framed| size that hides
-// the least of |controls| (none, where it can), nearest |main|'s bottom
-// right corner among those; tried at smaller sizes, down to |least|, while
-// every place hides some.
-QRect overMain(const QRect &main, QSize framed, const QSize &least, const QRect &area, const QList<QRect> &controls)
+// Where a window |length| long may start along one side of |area| (from
+// |first| to |last|): every |kStride| pixels, and against the area's edges
+// and each control's, where a window that hides nothing fits most tightly.
+QList<int> starts(int first, int last, int length, const QList<std::pair<int, int>> &spans)
 {
     constexpr int kStride = 8;
+    QList<int> at;
+    for (int p = first; p + length - 1 <= last; p += kStride)
+        at.append(p);
+    at.append(last - length + 1);
+    for (const auto &[from, to] : spans) {
+        at.append(to + 1);
+        at.append(from - length);
+    }
+    at.removeIf([&](int p) { return p < first || p + length - 1 > last; });
+    return at;
+}
+
+// Over |main|: the place in |area| for a window of |framed| size that hides
+// the least of |controls| (none, where it can), nearest |main|'s bottom
+// right corner among those; tried smaller, each side down to |least|'s,
+// while every place hides some.
+QRect overMain(const QRect &main, QSize framed, const QSize &least, const QRect &area, const QList<QRect> &controls)
+{
+    QList<std::pair<int, int>> across, down;
+    for (const QRect &c : controls) {
+        across.append({c.left(), c.right()});
+        down.append({c.top(), c.bottom()});
+    }
     QRect best;
     qint64 bestHidden = -1;
     double bestDistance = 0;
     for (;;) {
         framed = framed.boundedTo(area.size());
-        for (int y = area.top(); y + framed.height() <= area.bottom() + 1; y += kStride)
-            for (int x = area.left(); x + framed.width() <= area.right() + 1; x += kStride) {
+        const QList<int> xs = starts(area.left(), area.right(), framed.width(), across);
+        const QList<int> ys = starts(area.top(), area.bottom(), framed.height(), down);
+        for (int y : ys)
+            for (int x : xs) {
                 const QRect r(QPoint(x, y), framed);
                 const qint64 hidden = hiddenArea(r, controls);
                 const QPoint off = r.bottomRight() - main.bottomRight();
@@ -63,8 +92,8 @@ QRect overMain(const QRect &main, QSize framed, const QSize &least, const QRect 
                     bestDistance = distance;
                 }
             }
-        const QSize smaller = framed * 0.9;
-        if (bestHidden == 0 || smaller.width() < least.width() || smaller.height() < least.height())
+        const QSize smaller = (framed * 0.9).expandedTo(least).boundedTo(framed);
+        if (bestHidden == 0 || smaller == framed)
             return best;
         framed = smaller;
         bestHidden = -1;

@@ -82,6 +82,11 @@ def scaled(size, ratio):
     return tuple(math.ceil(v * ratio - 1e-6) for v in size)
 
 
+def factor(percent):
+    """A step in percent as the program applies it: 67 % is two thirds."""
+    return 2 / 3 if percent == 67 else percent / 100
+
+
 def zoom_of(rect, base):
     """The step whose size the client rectangle has (to the device pixel Qt
     rounds to), else None."""
@@ -269,28 +274,94 @@ def full_screen_round_trips():
 
 def zoom_keys_in_full_screen():
     """In full screen the zoom keys change the lesson's size inside the full
-    screen, never out of it nor beyond the screen; back from it, the window
-    is at the zoom it had."""
+    screen, never out of it nor beyond the screen, at scales 1 and 2; back
+    from it, the window is at the zoom it had."""
     g = root.get_geometry()
-    app, main = start(fresh(), "--zoom", "125")
-    reaches_zoom(main, 1.25, "starts at 125 %")
+    # The zoom the window starts at, the largest step that fits 1280 x 1024
+    # in full screen, and the one under it.
+    for scale, windowed, largest, smaller in ((1, 125, 150, 125), (2, 67, 80, 67)):
+        what = f"scale {scale}"
+        app, main = start(fresh(), "--zoom", str(windowed), scale=scale)
+        reaches_zoom(main, factor(windowed), f"{what}: starts at {windowed} %", base=scale)
+        before = steady_rect(main)
+        key("F11")
+        wait_for("full screen", lambda: is_full_screen(main), 10)
+        lesson_drawn_at(main, factor(largest), f"{what}, F11: the lesson at {largest} %, the largest step that fits",
+                        base=scale)
+        key("ctrl+minus")
+        lesson_drawn_at(main, factor(smaller), f"{what}, Ctrl+Minus in full screen: the lesson at {smaller} %",
+                        base=scale)
+        check(is_full_screen(main) and client_rect(main) == (0, 0, g.width, g.height),
+              f"{what}, Ctrl+Minus in full screen: still full screen, the whole screen", client_rect(main))
+        for _ in range(3):  # the largest step, then refused: the next would not fit
+            key("ctrl+plus")
+        lesson_drawn_at(main, factor(largest),
+                        f"{what}, Ctrl+Plus in full screen: up to {largest} %, never beyond the screen", base=scale)
+        check(is_full_screen(main) and client_rect(main) == (0, 0, g.width, g.height),
+              f"{what}, Ctrl+Plus in full screen: still full screen, the whole screen", client_rect(main))
+        key("ctrl+0")  # 100 % does not fit at scale 2: the lesson stays as it is
+        lesson_drawn_at(main, factor(100 if scale == 1 else largest),
+                        f"{what}, Ctrl+0 in full screen: 100 %, or as it was where 100 % does not fit", base=scale)
+        check(is_full_screen(main) and client_rect(main) == (0, 0, g.width, g.height),
+              f"{what}, Ctrl+0 in full screen: still full screen, the whole screen", client_rect(main))
+        key("Escape")
+        wait_for("out of full screen", lambda: not is_full_screen(main), 10)
+        reaches(main, f"{what}, Esc: back at {windowed} %, where it stood {before}", lambda rect: rect == before)
+        check_in_work_area(main, f"{what}, after the zoom keys in full screen")
+        stop(app)
+
+
+def screen_mode(width, height):
+    """Switches the screen to |width| x |height| through RandR, as plugging
+    in a projector does, the mode added first where the server lacks it
+    (Xvfb has only the size it started at, the largest it can show)."""
+    import shutil
+    if not shutil.which("xrandr"):
+        raise SystemExit("FAIL xrandr is not installed (x11-xserver-utils, scripts/install-deps)")
+    listing = subprocess.run(["xrandr"], check=True, capture_output=True, text=True).stdout
+    output = next(line.split()[0] for line in listing.splitlines() if " connected" in line)
+    name = f"{width}x{height}"
+    if not any(line.split()[0] == name for line in listing.splitlines() if line.startswith("   ")):
+        subprocess.run(["xrandr", "--newmode", name, "0", str(width), "0", "0", "0", str(height), "0", "0", "0"],
+                       check=True)
+        subprocess.run(["xrandr", "--addmode", output, name], check=True)
+    subprocess.run(["xrandr", "--output", output, "--mode", name], check=True)
+    wait_for(f"the screen at {name}", lambda: root.get_geometry().width == width
+             and root.get_geometry().height == height, 10)
+
+
+def screen_resized():
+    """A screen that changes its size (a projector plugged in, then taken
+    away) is followed: in full screen the window covers the new screen, the
+    lesson at the largest step that fits it; a window keeps inside the work
+    area at a step that fits, and comes back to its zoom when there is room."""
+    g = root.get_geometry()
+    large = (g.width, g.height)
+    if large != (1920, 1200):
+        raise SystemExit(f"FAIL screen_resized starts on 1920 x 1200 (XVFB_SCREEN), not {g.width} x {g.height}")
+    app, main = start(fresh(), "--zoom", "150")
+    reaches_zoom(main, 1.5, "1920 x 1200: starts at 150 %")
+    check_in_work_area(main, "1920 x 1200 at 150 %")
     before = steady_rect(main)
     key("F11")
     wait_for("full screen", lambda: is_full_screen(main), 10)
-    lesson_drawn_at(main, 1.5, "F11: the lesson at 150 %, the largest step that fits")
-    key("ctrl+minus")
-    lesson_drawn_at(main, 1.25, "Ctrl+Minus in full screen: the lesson at 125 %")
-    check(is_full_screen(main) and client_rect(main) == (0, 0, g.width, g.height),
-          "Ctrl+Minus in full screen: still full screen, the whole screen", client_rect(main))
-    for _ in range(3):  # 150 %, then refused: 175 % would not fit
-        key("ctrl+plus")
-    lesson_drawn_at(main, 1.5, "Ctrl+Plus in full screen: up to 150 %, never beyond the screen")
-    check(is_full_screen(main) and client_rect(main) == (0, 0, g.width, g.height),
-          "Ctrl+Plus in full screen: still full screen, the whole screen", client_rect(main))
+    lesson_drawn_at(main, 2.0, "1920 x 1200, full screen: the lesson at 200 %")
+    for size, step in (((1024, 768), 1.25), (large, 2.0)):
+        screen_mode(*size)
+        what = f"full screen, the screen now {size[0]} x {size[1]}"
+        reaches(main, f"{what}: the window covers it", lambda rect: rect == (0, 0, *size))
+        check(is_full_screen(main), f"{what}: still full screen")
+        lesson_drawn_at(main, step, f"{what}: the lesson at {round(step * 100)} %, the largest step that fits")
     key("Escape")
     wait_for("out of full screen", lambda: not is_full_screen(main), 10)
-    reaches(main, f"Esc: back at 125 %, where it stood {before}", lambda rect: rect == before)
-    check_in_work_area(main, "after the zoom keys in full screen")
+    reaches(main, f"Esc: back at 150 %, where it stood {before}", lambda rect: rect == before)
+    screen_mode(1024, 768)
+    # 125 %, 995 x 653, fits 1024 x 768 with openbox's frame; 150 % does not.
+    reaches_zoom(main, 1.25, "windowed, the screen now 1024 x 768: the largest step that fits, 125 %")
+    check_in_work_area(main, "windowed on 1024 x 768")
+    screen_mode(*large)
+    reaches_zoom(main, 1.5, "windowed, the screen back at 1920 x 1200: the zoom asked, 150 %")
+    check_in_work_area(main, "windowed, back on 1920 x 1200")
     stop(app)
 
 
@@ -376,20 +447,9 @@ def overlaps(a, b):
 
 def graph_beside():
     """The graph window opens where it hides none of the converter page's
-    sliders and value boxes, at 100 %."""
-    graph_placed(((100, False),))
-
-
-def graph_beside_at_150():
-    """The graph window opened at 150 % hides none of the converter page's
-    sliders and value boxes."""
-    graph_placed(((150, False),))
-
-
-def graph_in_full_screen():
-    """The graph window opened in full screen hides none of the converter
-    page's sliders and value boxes."""
-    graph_placed(((125, True),))
+    sliders and value boxes, at 100 %, at 150 % (no room beside the window
+    for it: over the page, made smaller) and in full screen."""
+    graph_placed(((100, False), (150, False), (125, True)))
 
 
 def graph_placed(cases):
@@ -425,12 +485,12 @@ def graph_placed(cases):
                     if overlaps(framed_of(rect), (x0 + math.floor(cx * ratio), y0 + math.floor(cy * ratio),
                                                   math.ceil(cw * ratio), math.ceil(ch * ratio)))]
 
-        # The window manager may take a moment to put it where it was placed.
-        reaches(graph, f"{what}: the graph window hides none of the sliders and value boxes",
-                lambda rect: not hidden(rect), timeout=5)
-        framed = framed_of(client_rect(graph))
-        if hidden(client_rect(graph)):
-            print(f"     hidden: {hidden(client_rect(graph))}", flush=True)
+        # Where the window manager has put it once it stays there: a place
+        # it passes through on the way proves nothing.
+        placed = steady_rect(graph)
+        check(not hidden(placed), f"{what}: the graph window hides none of the sliders and value boxes",
+              f"{placed} hides {hidden(placed)}")
+        framed = framed_of(placed)
         ax, ay, aw, ah = prop(root, "_NET_WORKAREA")[:4]
         check(framed[0] >= ax and framed[1] >= ay and framed[0] + framed[2] <= ax + aw
               and framed[1] + framed[3] <= ay + ah, f"{what}: the graph window inside the work area", framed)
@@ -724,15 +784,10 @@ def settings_faults():
         subprocess.run(["rm", "-rf", config], check=True)
 
 
-# Known faults, run only when named (ctest full_screen_known_faults): Ctrl+Plus
-# in full screen still makes the window larger than the screen; the graph
-# window opened in full screen still hides two of the converter's boxes; with
-# its table of points beside the plot (930 px wide at 150 %), the graph window
-# finds no place on a 1280 x 1024 screen at 150 % that hides nothing.
-PARTS = (scale_two, every_zoom, remembered, full_screen, full_screen_round_trips, first_start, page_menu,
-         graph_beside, shown_as_painted, mouse_and_keys, settings_faults)
-KNOWN_FAULTS = (zoom_keys_in_full_screen, graph_in_full_screen, graph_beside_at_150)
-PARTS += tuple(p for p in KNOWN_FAULTS if p.__name__ in sys.argv[2:])
+PARTS = (scale_two, every_zoom, remembered, full_screen, full_screen_round_trips, zoom_keys_in_full_screen,
+         first_start, page_menu, graph_beside, shown_as_painted, mouse_and_keys, settings_faults)
+# Run only when named, on a screen started at 1920 x 1200 (ctest screen_resized).
+PARTS += tuple(p for p in (screen_resized,) if p.__name__ in sys.argv[2:])
 for part in [p for p in PARTS if len(sys.argv) < 3 or p.__name__ in sys.argv[2:]]:
     print(f"-- {part.__doc__.splitlines()[0]}", flush=True)
     part()

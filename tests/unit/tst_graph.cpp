@@ -729,6 +729,41 @@ private slots:
                  QStringList({QStringLiteral("table reset"), QStringLiteral("box value"), QStringLiteral("answer")}));
     }
 
+    // On a classroom screen the window is enlarged to read the graph from
+    // afar: its title line, as drawn, grows with it; a window made smaller
+    // than usual keeps the window's own text size.
+    void labelsGrowWithTheWindow()
+    {
+        const auto f = openPage();
+        GraphWindow *graph = openGraph(*f);
+        QVERIFY(graph);
+        // How tall the title's ink stands: the first run of rows holding
+        // dark pixels in the plot's left half, below the focus frame.
+        const auto titleInk = [graph] {
+            QCoreApplication::processEvents();
+            const QImage image = graph->plot()->grab().toImage();
+            int first = -1, last = -1;
+            for (int y = 3; y < image.height() && (last < 0 || last == y - 1); ++y)
+                for (int x = 4; x < image.width() / 2; ++x)
+                    if (qGray(image.pixel(x, y)) < 100) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+            return first < 0 ? 0 : last - first + 1;
+        };
+        graph->resize(graph->sizeHint());
+        const int usual = titleInk();
+        QVERIFY2(usual >= 8, qPrintable(QStringLiteral("the title's ink is %1 pixels tall").arg(usual)));
+
+        graph->resize(graph->sizeHint() * 2);
+        const int doubled = titleInk();
+        QVERIFY2(doubled >= usual * 1.6, qPrintable(QStringLiteral("%1 then %2 pixels").arg(usual).arg(doubled)));
+
+        graph->resize(graph->minimumSizeHint());
+        QCOMPARE(titleInk(), usual);
+    }
+
     // The entry takes a free corner of the page: it covers no control, and
     // Tab meets the page's boxes in the order they always had, the entry last.
     void pageKeepsItsPlacesAndTabOrder()
