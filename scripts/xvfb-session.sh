@@ -38,7 +38,9 @@ for _ in $(seq 20); do
     sleep 0.1
   done
   [ -n "$answered" ] && sleep 0.2 && kill -0 $XVFB 2>/dev/null && xdotool getmouselocation >/dev/null 2>&1 && break
-  kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null
+  # Under set -e (wine-run) the kill of an Xvfb that already ended, having
+  # lost its display to another, must not end the script.
+  kill $XVFB 2>/dev/null || true; wait $XVFB 2>/dev/null || true
   answered=""
   n=$((n + 1))
 done
