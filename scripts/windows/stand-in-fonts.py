@@ -58,11 +58,10 @@ def condense(font, factor):
         elif glyph.numberOfContours > 0:
             glyph.coordinates.scale((factor, 1))
             glyph.coordinates.toInt()
-        # Instructions drawn for the full width would push the narrowed
-        # outlines back onto the old grid.
-        if hasattr(glyph, "program"):
-            glyph.program.fromBytecode(b"")
-    for table in ("fpgm", "prep", "cvt ", "hdmx", "LTSH", "VDMX"):
+        # The hinting instructions stay: they keep stems whole at small
+        # sizes, where Wine draws without smoothing. The tables of widths
+        # made by hinting at the full width go.
+    for table in ("hdmx", "LTSH", "VDMX"):
         if table in font:
             del font[table]
     for name, (advance, _) in font["hmtx"].metrics.items():
