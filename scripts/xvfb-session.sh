@@ -40,7 +40,9 @@ for _ in $(seq 20); do
   done
   # The server that answered is ours only if the display's lock names it.
   [ -n "$answered" ] && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB" ] && break
-  kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null
+  # Under set -e (wine-run) the kill of an Xvfb that already ended, having
+  # lost its display to another, must not end the script.
+  kill $XVFB 2>/dev/null || true; wait $XVFB 2>/dev/null || true
   answered=""
   n=$((n + 1))
 done

@@ -62,9 +62,17 @@ def windows_named(prefix):
 
 
 def pixels(window):
+    """The window's pixels as the screen shows them: taken from the root
+    window over the window's place, since Wine's graph window answers a
+    grab of its own with BadMatch (its visual differs from its parent's)."""
     g = window.get_geometry()
-    raw = window.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
-    return g.width, g.height, raw  # BGRX, 4 bytes a pixel
+    origin = root.translate_coords(window, 0, 0)  # the window's corner on the screen
+    screen = root.get_geometry()
+    left, top = max(0, origin.x), max(0, origin.y)
+    width = min(origin.x + g.width, screen.width) - left
+    height = min(origin.y + g.height, screen.height) - top
+    raw = root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF).data
+    return width, height, raw  # BGRX, 4 bytes a pixel
 
 
 def steady_picture(window):
@@ -172,7 +180,9 @@ def grab(window, name):
     return picture
 
 
-app = subprocess.Popen([WINE_RUN, PROGRAM])
+# At 100 %, as the Linux pictures are taken: on its first start the program
+# would take the zoom that fits the screen (150 % on Xvfb's 1280 x 1024).
+app = subprocess.Popen([WINE_RUN, PROGRAM, "--zoom", "100"])
 mains = wait_for(lambda: windows_named(MAIN_TITLE), 120)
 if not check(bool(mains), "the main window shows on the Windows platform"):
     app.kill()

@@ -305,6 +305,10 @@ private slots:
     // written beside the test for review.
     void screenshot()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the picture is drawn by Linux's FreeType with fontconfig's hinting; the Windows build draws "
+              "its glyphs otherwise, so no pixel can be compared: the walk under Wine compares the pages");
+#endif
         TestKit::saveScreenshot(form, QStringLiteral("presentation"));
         const QString reference = QStringLiteral(VELTRANO_SCREENSHOTS_DIR "/presentation.png");
         const QImage pictured = QImage(reference).convertToFormat(QImage::Format_RGB32);

@@ -101,6 +101,27 @@ private slots:
         QCOMPARE(ValueText::realVolts(value), expected);
     }
 
+    // The long double nearest a decimal text of up to 19 digits: the digits
+    // as one integer over a power of ten, both exact, so the one division
+    // rounds once. Neither from_chars, which the Windows C++ library reads
+    // through a double (0.995 came out below the tie), nor strtold, which
+    // stops at the point under a French C locale, would do everywhere.
+    static long double exactly(const QByteArray &text)
+    {
+        const bool negative = text.startsWith('-');
+        const QByteArray digits = text.mid(negative ? 1 : 0);
+        const qsizetype point = digits.indexOf('.');
+        const QByteArray whole = QByteArray(digits).remove(point < 0 ? digits.size() : point, 1);
+        const int decimals = point < 0 ? 0 : int(digits.size() - point - 1);
+        unsigned long long mantissa = 0;
+        std::from_chars(whole.cbegin(), whole.cend(), mantissa);
+        long double scale = 1.0L;
+        for (int i = 0; i < decimals; ++i)
+            scale *= 10.0L;
+        const long double magnitude = static_cast<long double>(mantissa) / scale;
+        return negative ? -magnitude : magnitude;
+    }
+
     void milliamperes_data()
     {
         QTest::addColumn<QByteArray>("value");  // read as a long double
@@ -141,11 +162,7 @@ private slots:
         QFETCH(QChar, separator);
         QFETCH(QString, expected);
         ValueText::setDecimalSeparator(separator);
-        // from_chars reads the point whatever the C library's locale; strtold
-        // would stop at it under a French one.
-        long double current = 0;
-        QVERIFY(std::from_chars(value.cbegin(), value.cend(), current).ec == std::errc());
-        QCOMPARE(ValueText::milliamperes(current), expected);
+        QCOMPARE(ValueText::milliamperes(exactly(value)), expected);
     }
 
     // The separator follows the regional settings the application is told
