@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -39,6 +40,15 @@ NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(p
     // Every column in sight beside the graph or the buttons.
     setMinimumWidth(top->length() + side->minimumWidth() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth()
                     + 4);
+}
+
+void NotebookView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        emit deleteRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void NotebookCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -37,4 +37,12 @@ class NotebookView : public QTableView
 
 public:
     NotebookView(NotebookTable *table, QWidget *parent);
+
+signals:
+    // Suppr on the table: the item view takes the key for itself before
+    // the window's shortcut can see it.
+    void deleteRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
