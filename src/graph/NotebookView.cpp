@@ -33,8 +33,12 @@ NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(p
     for (int c = 0; c < table->columnCount(); ++c)
         top->resizeSection(c, std::max(top->sectionSizeHint(c), widestValue));
     top->setSectionResizeMode(QHeaderView::Fixed);
+    // A highlighted header would paint all its sections again, each text
+    // laid out anew, every time the current row moves: for each row taken.
+    top->setHighlightSections(false);
     QHeaderView *side = verticalHeader();
     side->setSectionResizeMode(QHeaderView::Fixed);
+    side->setHighlightSections(false);
     side->setDefaultSectionSize(cells.height() + 8);
     side->setMinimumWidth(cells.horizontalAdvance(QStringLiteral("888")) + 12);  // up to row 999 in sight
     // Every column in sight beside the graph or the buttons.
