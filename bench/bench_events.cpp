@@ -9,6 +9,8 @@
 // Every event is timed at 100 % and again at 200 % zoom (four times the
 // device pixels to paint); the goal is the 100 % one's.
 #include "GraphWindow.h"
+#include "MeasureTable.h"
+#include "NotebookWindow.h"
 #include "ScreenZoom.h"
 #include "Startup.h"
 #include "TApplication.h"
@@ -123,6 +125,17 @@ std::vector<Event> events()
              settle();
          },
          slide(f->VrTrackU, 20, 25), true},
+        // A row taken in the ladder's notebook (Ctrl+Entrée): the notebook
+        // open and emptied first, so every event adds the second row.
+        {"Ctrl+Entrée (ladder notebook, row taken)", f, 1,
+         [f](bool) {
+             if (!f->carnet(TFicheCAN::Carnet::Resistance) || !f->carnet(TFicheCAN::Carnet::Resistance)->isVisible())
+                 f->toggleCarnet(TFicheCAN::Carnet::Resistance);
+             f->mesures(TFicheCAN::Carnet::Resistance)->clear();
+             f->takeMeasure(TFicheCAN::Carnet::Resistance);
+             settle();
+         },
+         [f](bool) { f->takeMeasure(TFicheCAN::Carnet::Resistance); }},
     };
 }
 
@@ -268,6 +281,9 @@ int main(int argc, char *argv[])
     std::printf("graph point added: %.1f us over the same event with the graph closed (goal: below one slider event, "
                 "%.1f us) %s\n",
                 open - closed, slider, open - closed < slider ? "met" : "MISSED");
+    const double row = median(samples[{"Ctrl+Entrée (ladder notebook, row taken)", 1.0}]);
+    std::printf("notebook row taken: %.1f us (goal: below one slider event, %.1f us) %s\n", row, slider,
+                row < slider ? "met" : "MISSED");
     if (FicheCAN->graphe() && FicheCAN->graphe()->isVisible())
         FicheCAN->toggleGraphe();
     // A zoom step: Qt's factor changed on the screen, the windows resized and

@@ -231,11 +231,6 @@ Free software under the GPL-3.0-or-later licence.</translation>
         <translation>N(U) curve</translation>
     </message>
     <message>
-        <source>Mesures</source>
-        <extracomment>The notebook&apos;s table of measurements, as a screen reader names it</extracomment>
-        <translation>Measurements</translation>
-    </message>
-    <message>
         <source>Copier le &amp;tableau</source>
         <extracomment>Button: copies the table of measurements as text a spreadsheet pastes into cells</extracomment>
         <translation>Copy the &amp;table</translation>
@@ -337,6 +332,78 @@ Free software under the GPL-3.0-or-later licence.</translation>
     <message>
         <source>Taille normale (100 %)</source>
         <translation>Normal size (100 %)</translation>
+    </message>
+</context>
+<context>
+    <name>NotebookView</name>
+    <message>
+        <source>Mesures</source>
+        <extracomment>The notebook&apos;s table of measurements, as a screen reader names it</extracomment>
+        <translation>Measurements</translation>
+    </message>
+</context>
+<context>
+    <name>NotebookWindow</name>
+    <message>
+        <source>&amp;Noter la mesure</source>
+        <extracomment>Button: takes a row of what the page shows now; &amp; marks the access key</extracomment>
+        <translation>&amp;Note the measurement</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer la ligne</source>
+        <extracomment>Button: deletes the table&apos;s current row</extracomment>
+        <translation>&amp;Delete the row</translation>
+    </message>
+    <message>
+        <source>Tout &amp;effacer</source>
+        <extracomment>Button: deletes every row of the table</extracomment>
+        <translation>Clear &amp;all</translation>
+    </message>
+    <message>
+        <source>Copier le &amp;tableau</source>
+        <extracomment>Button: copies the table of measurements as text a spreadsheet pastes into cells</extracomment>
+        <translation>Copy the &amp;table</translation>
+    </message>
+    <message>
+        <source>Enre&amp;gistrer…</source>
+        <extracomment>Button: saves the table in a file the user chooses</extracomment>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <extracomment>Button: closes the notebook window</extracomment>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>1 mesure</source>
+        <extracomment>How many measurements the notebook holds, said after a new one</extracomment>
+        <translation>1 measurement</translation>
+    </message>
+    <message>
+        <source>%1 mesures</source>
+        <translation>%1 measurements</translation>
+    </message>
+    <message>
+        <source>Tableau CSV (*.csv)</source>
+        <extracomment>The save dialog&apos;s file type for the notebook&apos;s table</extracomment>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Enregistrer le tableau</source>
+        <extracomment>The notebook&apos;s save dialog&apos;s title</extracomment>
+        <translation>Save the table</translation>
+    </message>
+    <message>
+        <source>%1 existe déjà. Voulez-vous le remplacer ?</source>
+        <extracomment>Asked before replacing a file the dialog could not warn about (its extension was added); %1 is its name</extracomment>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Le tableau n&apos;a pas pu être enregistré dans %1.
+%2</source>
+        <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
+        <translation>The table could not be saved in %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1221,36 @@ change?&lt;BR&gt;
     <message>
         <source>sortie Vs %1, entrées égales</source>
         <translation>output Vs %1, equal inputs</translation>
+    </message>
+    <message>
+        <source>Carnet…</source>
+        <extracomment>The entry on a lesson page that opens its notebook of measurements</extracomment>
+        <translation>Notebook…</translation>
+    </message>
+    <message>
+        <source>Vréf</source>
+        <extracomment>Column of the ladder&apos;s notebook: the reference voltage</extracomment>
+        <translation>Vref</translation>
+    </message>
+    <message>
+        <source>kΩ</source>
+        <extracomment>Column of the ladder&apos;s notebook: the resistance R, in kilo-ohms</extracomment>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>Carnet : pont de résistance</source>
+        <extracomment>Title of the notebook window of the resistor ladder page</extracomment>
+        <translation>Notebook: resistor ladder</translation>
+    </message>
+    <message>
+        <source>Carnet : comparateur</source>
+        <extracomment>Title of the notebook window of the comparator page</extracomment>
+        <translation>Notebook: comparator</translation>
+    </message>
+    <message>
+        <source>Carnet : décodeur</source>
+        <extracomment>Title of the notebook window of the decoder page</extracomment>
+        <translation>Notebook: decoder</translation>
     </message>
 </context>
 <context>

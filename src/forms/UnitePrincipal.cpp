@@ -50,6 +50,7 @@ TFicheCAN::TFicheCAN() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     connectFin();
     connectGraphe();
     connectAide();
+    connectCarnets();
 
     FormCreate(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DecoderDisplay.h"
+#include "NotebookTable.h"
 #include "TransferPoints.h"
 #include "fields_UnitePrincipal.h"
 #include "fields_UnitePrincipal_Comparateur.h"
@@ -11,7 +12,12 @@
 
 #include <QWidget>
 
+#include <array>
+#include <optional>
+
 class GraphWindow;
+class MeasureTable;
+class NotebookWindow;
 class TBitBtn;
 class TPanel;
 
@@ -80,6 +86,18 @@ public:
     GraphWindow *graphe() const;
     const TransferPoints &transferPoints() const { return m_transfer; }
 
+    // The notebooks of the resistor ladder, comparator and decoder pages:
+    // an entry on each page (Ctrl+M there), Ctrl+Entrée takes a row. Each
+    // table lives while the program runs, its window built when first opened.
+    enum class Carnet { Resistance, Comparateur, Decodeur };
+    TBitBtn *BtnCarnetResistance = nullptr;
+    TBitBtn *BtnCarnetComparateur = nullptr;
+    TBitBtn *BtnCarnetDecodeur = nullptr;
+    void toggleCarnet(Carnet page);
+    void takeMeasure(Carnet page);
+    NotebookWindow *carnet(Carnet page) const;
+    MeasureTable *mesures(Carnet page);
+
     // F1: the keys of the page shown.
     QString keysHelp() const;
     void showKeysHelp();
@@ -119,6 +137,10 @@ private:
     void connectFin();
     void connectGraphe();
     void connectAide();
+    void connectCarnets();
+    std::optional<Carnet> activeCarnet() const;
+    QList<NotebookTable::Column> carnetColumns(Carnet page) const;
+    void showTransferPointTaken();
     void showFinal(DecoderState state);
     void noteTransferPoint();
     void resetTransferPoints();
@@ -127,6 +149,15 @@ private:
     int m_lessonPage = 0;                           // the page shown before "Quitter"
     TransferPoints m_transfer;
     GraphWindow *m_graphe = nullptr;
+    struct PageNotebook
+    {
+        MeasureTable *table = nullptr;
+        NotebookWindow *window = nullptr;
+    };
+    std::array<PageNotebook, 3> m_carnets;
+    // The bias voltages last confirmed, in volts, for the comparator's notebook.
+    int m_biasPlus = 5;
+    int m_biasMinus = 0;
 };
 
 extern TFicheCAN *FicheCAN;

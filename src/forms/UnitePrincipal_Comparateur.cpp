@@ -57,5 +57,8 @@ void TFicheCAN::setBias(const QString &plus, const QString &minus)
 {
     Vpm->setText(minus);
     Vpp->setText(plus);
+    // Integer volts ("-12 V"), written by the dialog: kept as numbers for the notebook.
+    m_biasPlus = plus.section(u' ', 0, 0).toInt();
+    m_biasMinus = minus.section(u' ', 0, 0).toInt();
     comparateur();
 }

@@ -3,6 +3,8 @@
 #include "Accessibility.h"
 #include "CaptionFit.h"
 #include "GraphWindow.h"
+#include "MeasureTable.h"
+#include "NotebookWindow.h"
 #include "Spoken.h"
 #include "TBitBtn.h"
 #include "ToolWindowPlacement.h"
@@ -52,11 +54,17 @@ void TFicheCAN::connectGraphe()
 #endif
 }
 
-// The notebook counts once the student has opened it: the points the page
-// records on its own while it was never opened are nobody's work yet.
+// The converter's notebook counts once the student has opened it: the
+// points the page records on its own while it was never opened are nobody's
+// work yet. The other pages' notebooks hold only rows the student took.
 bool TFicheCAN::mayEnd()
 {
-    if (!m_graphe || !m_transfer.unsaved())
+    const bool graphUnsaved = m_graphe && m_transfer.unsaved();
+    std::vector<Carnet> unsaved;
+    for (const Carnet page : {Carnet::Resistance, Carnet::Comparateur, Carnet::Decodeur})
+        if (carnet(page) && mesures(page)->unsaved())
+            unsaved.push_back(page);
+    if (!graphUnsaved && unsaved.empty())
         return true;
     //: Asked when the program is about to end
     QMessageBox ask(QMessageBox::Question, windowTitle(),
@@ -74,7 +82,13 @@ bool TFicheCAN::mayEnd()
     ask.setEscapeButton(QMessageBox::Cancel);
     switch (ask.exec()) {
     case QMessageBox::Save:
-        return m_graphe->saveTableWithDialog();
+        // Each notebook in turn; giving up one of the dialogs ends nothing.
+        if (graphUnsaved && !m_graphe->saveTableWithDialog())
+            return false;
+        for (const Carnet page : unsaved)
+            if (!carnet(page)->saveTableWithDialog())
+                return false;
+        return true;
     case QMessageBox::Discard:
         return true;
     default:

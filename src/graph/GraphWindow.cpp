@@ -1,5 +1,6 @@
 #include "GraphWindow.h"
 
+#include "NotebookView.h"
 #include "SavedFile.h"
 #include "StaircasePicture.h"
 #include "SvgDocument.h"
@@ -39,23 +40,7 @@ GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
     //: What the graph is for a screen reader: the picture of the points the table lists
     m_plot->setAccessibleName(tr("Courbe N(U)"));
     m_table = new TransferTable(points, this);
-    m_view = new QTableView(this);
-    m_view->setObjectName(QStringLiteral("NotebookTable"));
-    //: The notebook's table of measurements, as a screen reader names it
-    m_view->setAccessibleName(tr("Mesures"));
-    m_view->setModel(m_table);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setTabKeyNavigation(false);  // Tab goes on to the buttons
-    m_view->setWordWrap(false);
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Every column in sight beside the graph: the headers are wider than
-    // any value ("Vréf (V)" against "12,5").
-    m_view->resizeColumnsToContents();
-    m_view->setMinimumWidth(m_view->horizontalHeader()->length() + m_view->verticalHeader()->sizeHint().width()
-                            + m_view->verticalScrollBar()->sizeHint().width() + 2 * m_view->frameWidth() + 4);
+    m_view = new NotebookView(m_table, this);
 
     //: Button: shows or hides the staircase ideal comparators would give; & marks the access key
     auto *ideal = addButton(tr("Escalier &idéal"), QKeySequence(Qt::Key_I));

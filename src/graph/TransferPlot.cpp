@@ -106,11 +106,16 @@ void TransferPlot::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     // The keyboard is here: the frame around the plot, and the reading
-    // cursor's point ringed in the focus colour.
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // cursor's point ringed in the focus colour. The frame only where the
+    // repaint reaches it: the style fills its dotted edges over the whole
+    // plot's length, clipped or not, which costs more than a new point.
+    const QRect frame = rect().adjusted(1, 1, -1, -1);
+    if (!frame.adjusted(2, 2, -2, -2).contains(event->region().boundingRect())) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = frame;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
     const std::vector<TransferPoints::Point> shown = m_points.points();
     if (m_cursorRow >= 0 && m_cursorRow < int(shown.size())) {
         painter.setRenderHint(QPainter::Antialiasing);

@@ -3,10 +3,12 @@
 #include "Decoder.h"
 
 TransferTable::TransferTable(const TransferPoints &points, QObject *parent)
-    : NotebookTable(parent), m_points(points), m_rows(points.points()), m_reference(points.reference())
+    : NotebookTable(parent), m_points(points), m_rows(points.points()), m_reference(points.reference()),
+      m_columns(headings())
 {}
 
-QList<NotebookTable::Column> TransferTable::columns() const
+// Made once: the views ask for the columns at every cell they paint.
+QList<NotebookTable::Column> TransferTable::headings()
 {
     //: Column of the converter's notebook: the reference voltage
     return {{tr("Vréf"), QStringLiteral("V")}, {QStringLiteral("U"), QStringLiteral("V")},
@@ -15,6 +17,8 @@ QList<NotebookTable::Column> TransferTable::columns() const
             {QStringLiteral("E2"), {}},        {QStringLiteral("E1"), {}},
             {QStringLiteral("E0"), {}},        {QStringLiteral("N"), {}}};
 }
+
+QList<NotebookTable::Column> TransferTable::columns() const { return m_columns; }
 
 double TransferTable::value(int row, int column) const
 {

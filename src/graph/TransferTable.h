@@ -32,4 +32,7 @@ private:
     const TransferPoints &m_points;
     std::vector<TransferPoints::Point> m_rows;
     int m_reference;
+    QList<NotebookTable::Column> m_columns;
+
+    static QList<NotebookTable::Column> headings();
 };

@@ -12,6 +12,7 @@
 
 #include "GraphWindow.h"
 #include "Language.h"
+#include "NotebookWindow.h"
 #include "Startup.h"
 #include "TApplication.h"
 #include "TPageControl.h"
@@ -92,6 +93,37 @@ bool saveGraphBesidePage(QWidget *window, const QString &path)
     return false;
 }
 
+// A lesson page with its notebook beside it, after the student took a row
+// at each of |rows| (the sliders set as given).
+bool saveNotebookBesidePage(QWidget *window, TFicheCAN::Carnet carnet,
+                            const std::initializer_list<std::initializer_list<Setting>> &rows, const QString &path)
+{
+    for (const auto &row : rows) {
+        drag(window, row);
+        FicheCAN->takeMeasure(carnet);
+    }
+    NotebookWindow *notebook = FicheCAN->carnet(carnet);
+    notebook->resize(notebook->sizeHint());
+    QCoreApplication::processEvents();
+    const QPixmap page = window->grab();
+    const QPixmap table = notebook->grab();
+    const int gap = 12;
+    QImage both(QSize(page.width() + gap + table.width(), qMax(page.height(), table.height()))
+                    * page.devicePixelRatio(),
+                QImage::Format_RGB32);
+    both.setDevicePixelRatio(page.devicePixelRatio());
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, page);
+    painter.drawPixmap(page.width() + gap, 0, table);
+    painter.end();
+    notebook->close();
+    if (both.save(path))
+        return true;
+    QTextStream(stderr) << "cannot write " << path << '\n';
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -133,6 +165,32 @@ int main(int argc, char *argv[])
     }
     FicheCAN->PageControl1->setActivePageIndex(4);
     ok = saveGraphBesidePage(window, folder.filePath(QStringLiteral("graphe-n-u.png"))) && ok;
+
+    // Each lesson page's notebook, in its own folder.
+    QDir().mkpath(folder.filePath(QStringLiteral("notebook")));
+    using Carnet = TFicheCAN::Carnet;
+    FicheCAN->PageControl1->setActivePageIndex(1);
+    ok = saveNotebookBesidePage(window, Carnet::Resistance,
+                                {{{"BarValeurRef", 5}, {"BarResistance", 4}},
+                                 {{"BarValeurRef", 10}},
+                                 {{"BarValeurRef", 15}},
+                                 {{"BarValeurRef", 12}, {"BarResistance", 4}}},
+                                folder.filePath(QStringLiteral("notebook/carnet-pont.png")))
+         && ok;
+    FicheCAN->PageControl1->setActivePageIndex(2);
+    ok = saveNotebookBesidePage(window, Carnet::Comparateur,
+                                {{{"VrEp", -3}, {"VrEm", 2}}, {{"VrEp", 2}}, {{"VrEp", 5}, {"VrEm", -3}}},
+                                folder.filePath(QStringLiteral("notebook/carnet-comparateur.png")))
+         && ok;
+    FicheCAN->PageControl1->setActivePageIndex(3);
+    ok = saveNotebookBesidePage(window, Carnet::Decodeur,
+                                {{{"VrTrackBar", 0}},
+                                 {{"VrTrackBar", 200}},
+                                 {{"VrTrackBar", 900}},
+                                 {{"VrTrackBar", 300}},
+                                 {{"VrTrackBar", 600}}},
+                                folder.filePath(QStringLiteral("notebook/carnet-decodeur.png")))
+         && ok;
 
     DlgPolarisation->show();
     drag(DlgPolarisation, {{"BarVp", 12}, {"BarVm", -12}});

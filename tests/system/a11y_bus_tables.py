@@ -45,6 +45,7 @@ PAGES = {
         text | Ve, valeur | 0 V | Ve
         text | Courant | 0,0 mA |
         label | R sur 2 | R/2 |
+        push button | Carnet… |  |
     """,
     "Comparateur": """
         label | Objectif | Objectif:\\n1. Comment varie la tension en sortie de l'amplificateur opérationnel (A.O) en fonction des tensions en \\nentrée ? \\n2. Quelle est l'influence de la tension de polarisation de l'A.O ? Quel est le régime de fonctionnement de \\nl'A.O. - fonctionnement linéaire  ou fonctionnement en commutation ?\\n\\nRappel:l'A.O. est supposé parfait: les courants (entrée et sortie) sont nulles, et les tensions de saturation \\nsont égales aux tensions de polarisation (en réalité les tensions de saturation sont légèrement inférieures \\naux tensions de polarisation).  |
@@ -69,6 +70,7 @@ PAGES = {
         label | V moins: | V-: |
         label | Tension de polarisation négative | Tension de polarisation négative |
         text | V moins, valeur | 0 V | Tension de polarisation négative, V moins:
+        push button | Carnet… |  |
     """,
     "Décodeur": """
         label | Objectif | Objectif:\\nDéterminer la table de vérité du circuit logique de décodage.\\n\\nRemarque: le circuit comporte 7 entrées et non 4. |
@@ -97,6 +99,7 @@ PAGES = {
         label | D | D |
         label | D, niveau | 0 | D
         label | Voyant D | 0 | D
+        push button | Carnet… |  |
     """,
     "Montage complet": """
         label | Pont de résistance | Pont de résistance |

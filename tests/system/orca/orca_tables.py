@@ -39,6 +39,12 @@ LESSONS = [
     ("Pont: lire le courant", ["Tab"], ["Courant", "0,055 mA"]),
     ("Pont: revoir la page, ampèremètre compris", ["KP_Add KP_Add"],
      ["Objectif", "Valeur de Vréf: 3 V", "Valeur de R (en kΩ): 11 kilo-ohms Vb 2,1 V", "Vc 1,5 V | 0,055 mA"]),
+    # The bridge's notebook: a row taken opens it on its table; the next
+    # row is heard as the table's current cell moves to it.
+    ("Carnet du pont: noter la mesure (Ctrl+Entrée)", ["ctrl+Return"], ["Carnet : pont de résistance", "Mesures", "1 mesure"]),
+    ("Carnet du pont: une deuxième mesure", ["ctrl+Return"], ["3 V", "2,1 V", "Vréf (V)"]),
+    ("Carnet du pont: copier le tableau (Ctrl+Maj+C)", ["ctrl+shift+c"], []),
+    ("Carnet du pont: fermer (Échap)", ["Escape"], []),
 
     # The comparator and its bias dialog
     ("Comparateur: la page, E+ dit en mots, une fois", ["ctrl+Tab"],

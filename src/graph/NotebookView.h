@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+class NotebookTable;
+
+// Paints a notebook's cell: its number right-aligned, over the selection's
+// colour when its row is selected. Laying out a cell's text through the
+// style costs more than the rest of a row taken together, and a notebook's
+// numbers come back again and again ("0", "1", "5"): each text is laid out
+// once and kept.
+class NotebookCellPainter : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    const QStaticText &laidOut(const QString &text, const QFont &font) const;
+
+    mutable QHash<QString, QStaticText> m_texts;
+    mutable QFont m_font;
+};
+
+// A notebook's table on the screen: Qt's own table view, so screen readers
+// meet a real table, read-only, a row selected whole. Its columns are sized
+// once, each to its header or its widest possible value, and its rows all
+// the font's height: a row taken then measures nothing, it only paints.
+class NotebookView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    NotebookView(NotebookTable *table, QWidget *parent);
+
+signals:
+    // Suppr on the table: the item view takes the key for itself before
+    // the window's shortcut can see it.
+    void deleteRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,344 @@
+#include "MeasureTable.h"
+#include "NotebookWindow.h"
+#include "TBitBtn.h"
+#include "TPanel.h"
+#include "TestKit.h"
+#include "UnitePrincipal.h"
+#include "ValueText.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <memory>
+
+namespace {
+
+using Carnet = TFicheCAN::Carnet;
+
+// The lesson page of each notebook, its panel and its entry.
+struct PageOf
+{
+    int index;
+    TPanel *panel;
+    TBitBtn *entry;
+};
+
+PageOf pageOf(TFicheCAN &f, Carnet page)
+{
+    switch (page) {
+    case Carnet::Resistance:
+        return {1, f.Panel5, f.BtnCarnetResistance};
+    case Carnet::Comparateur:
+        return {2, f.Panel2, f.BtnCarnetComparateur};
+    default:
+        return {3, f.Panel1, f.BtnCarnetDecodeur};
+    }
+}
+
+std::unique_ptr<TFicheCAN> openPage(int index)
+{
+    auto form = std::make_unique<TFicheCAN>();
+    form->show();
+    form->PageControl1->setActivePageIndex(index);
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("the main window never became active");
+    return form;
+}
+
+// Ctrl+Entrée on the page, as the student presses it.
+void takeRow(TFicheCAN &f)
+{
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f))
+        qWarning("the main window never became active");
+    QTest::keyClick(&f, Qt::Key_Return, Qt::ControlModifier);
+}
+
+// A cell as the table shows it, with its unit: what the page's box shows.
+QString cell(MeasureTable *t, int row, int column) { return t->spoken(row, column); }
+
+QAccessibleTableInterface *tableOf(QTableView *view)
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(view);
+    return node ? node->tableInterface() : nullptr;
+}
+
+}  // namespace
+
+class TestNotebook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QPlatformAccessibility *readers = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(readers);
+        readers->setActive(true);
+    }
+
+    // The ladder: slider moves then Ctrl+Entrée; each row holds what the
+    // page's boxes showed at that moment, in the order taken.
+    void ladderRowsAreTheBoxes_data()
+    {
+        QTest::addColumn<QList<QPoint>>("moves");  // (Vréf, R) before each row
+        QTest::newRow("Vréf up") << QList<QPoint>{{5, 10}, {10, 10}, {-20, 10}};
+        QTest::newRow("R changes") << QList<QPoint>{{12, 1}, {12, 4}, {12, 20}};
+        QTest::newRow("a tie in the current") << QList<QPoint>{{5, 8}, {0, 8}};
+    }
+
+    void ladderRowsAreTheBoxes()
+    {
+        QFETCH(QList<QPoint>, moves);
+        const auto f = openPage(1);
+        for (int i = 0; i < moves.size(); ++i) {
+            TestKit::dragSlider(f->BarValeurRef, moves[i].x());
+            TestKit::dragSlider(f->BarResistance, moves[i].y());
+            takeRow(*f);
+            MeasureTable *t = f->mesures(Carnet::Resistance);
+            QCOMPARE(t->rowCount(), i + 1);
+            QCOMPARE(cell(t, i, 0), f->ValeurRef->text());
+            QCOMPARE(cell(t, i, 1), f->ValeurR->text() + QStringLiteral(" kΩ"));
+            const QList<TVrStrEdit *> nodes{f->V5, f->V4, f->V3, f->V2, f->V1};
+            for (int n = 0; n < nodes.size(); ++n)
+                QCOMPARE(cell(t, i, 2 + n), nodes[n]->text());
+            // Each resistor's voltage is the difference of its two nodes.
+            for (int n = 0; n < 4; ++n)
+                QCOMPARE(t->value(i, 7 + n), t->value(i, 2 + n) - t->value(i, 3 + n));
+            QCOMPARE(t->value(i, 11), t->value(i, 6));
+            QCOMPARE(ValueText::milliamperes(t->value(i, 12)), f->AffichagemA->text());
+        }
+    }
+
+    // The comparator: E+, E-, their difference and the output the page
+    // showed, with the bias voltages confirmed in the dialog.
+    void comparatorRowsAreTheBoxes_data()
+    {
+        QTest::addColumn<QList<QPoint>>("inputs");  // (E+, E-) before each row
+        QTest::addColumn<QPoint>("bias");           // (V+, V-) confirmed first
+        QTest::newRow("initial bias") << QList<QPoint>{{1, 0}, {-15, -14}, {7, 7}} << QPoint(5, 0);
+        QTest::newRow("±12 V") << QList<QPoint>{{3, -2}, {-2, 3}, {0, 0}} << QPoint(12, -12);
+    }
+
+    void comparatorRowsAreTheBoxes()
+    {
+        QFETCH(QList<QPoint>, inputs);
+        QFETCH(QPoint, bias);
+        const auto f = openPage(2);
+        f->setBias(ValueText::integerVolts(bias.x()), ValueText::integerVolts(bias.y()));
+        for (int i = 0; i < inputs.size(); ++i) {
+            TestKit::dragSlider(f->VrEp, inputs[i].x());
+            TestKit::dragSlider(f->VrEm, inputs[i].y());
+            takeRow(*f);
+            MeasureTable *t = f->mesures(Carnet::Comparateur);
+            QCOMPARE(t->rowCount(), i + 1);
+            QCOMPARE(cell(t, i, 0), f->VEp->text());
+            QCOMPARE(cell(t, i, 1), f->VEm->text());
+            QCOMPARE(t->value(i, 2), t->value(i, 0) - t->value(i, 1));
+            QCOMPARE(cell(t, i, 3), f->Vs->text());
+            QCOMPARE(cell(t, i, 4), f->Vpp->text());
+            QCOMPARE(cell(t, i, 5), f->Vpm->text());
+        }
+    }
+
+    // The decoder's notebook open, the slider swept up and down by mouse:
+    // one row per state reached, in the truth table's order, each the
+    // inputs and outputs the page showed in that state.
+    void decoderSweepGivesTheTruthTable()
+    {
+        const auto f = openPage(3);
+        QTest::keyClick(f.get(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(f->carnet(Carnet::Decodeur) && f->carnet(Carnet::Decodeur)->isVisible());
+        QMap<int, QStringList> seen;  // N -> D C B A E2 E1 E0 as the page shows them
+        const auto note = [&] {
+            const int n = f->VrCounter1->shownText().toInt(nullptr, 2);
+            seen[n] = QStringList{f->LabelD->caption(),
+                                  f->LabelC->caption(),
+                                  f->LabelB->caption(),
+                                  f->LabelA->caption(),
+                                  QString::number(f->VrNumEdit2->value()),
+                                  QString::number(f->VrNumEdit1->value()),
+                                  QString::number(f->VrNumEdit0->value())};
+        };
+        note();
+        TVrTrackBar *bar = f->VrTrackBar;
+        TestKit::press(bar, bar->thumbRect().center());
+        for (int p = bar->maxValue(); p >= 0; p -= 25) {
+            TestKit::moveHeld(bar, bar->pointForPosition(p));
+            note();
+        }
+        for (int p = 0; p <= bar->maxValue(); p += 25) {
+            TestKit::moveHeld(bar, bar->pointForPosition(p));
+            note();
+        }
+        TestKit::release(bar, bar->pointForPosition(bar->maxValue()));
+        QCOMPARE(seen.keys(), QList<int>({0, 1, 2, 3, 4}));
+        MeasureTable *t = f->mesures(Carnet::Decodeur);
+        QCOMPARE(t->rowCount(), 5);
+        for (int r = 0; r < 5; ++r) {
+            QStringList row;
+            for (int c = 0; c < 7; ++c)
+                row << t->number(r, c);
+            QCOMPARE(t->value(r, 7), double(r));
+            QCOMPARE(row, seen.value(r));
+        }
+    }
+
+    // The entry covers no control of its page and comes last in its Tab
+    // order; Ctrl+M opens the page's own notebook, and closes it from the
+    // notebook itself.
+    void entryKeepsThePageAndToggles_data()
+    {
+        QTest::addColumn<Carnet>("page");
+        QTest::newRow("ladder") << Carnet::Resistance;
+        QTest::newRow("comparator") << Carnet::Comparateur;
+        QTest::newRow("decoder") << Carnet::Decodeur;
+    }
+
+    void entryKeepsThePageAndToggles()
+    {
+        QFETCH(Carnet, page);
+        auto f = openPage(0);
+        const PageOf p = pageOf(*f, page);
+        f->PageControl1->setActivePageIndex(p.index);
+        QCOMPARE(p.entry->parentWidget(), p.panel);
+        QVERIFY(p.panel->rect().contains(p.entry->geometry()));
+        for (QWidget *w : p.panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != p.entry && w->isVisible())
+                QVERIFY2(!w->geometry().intersects(p.entry->geometry()), qPrintable(w->objectName()));
+        // The entry is the page's last stop before the tabs.
+        p.entry->setFocus();
+        QCOMPARE(f->focusWidget(), p.entry);
+        QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+        QVERIFY2(qobject_cast<QTabBar *>(f->focusWidget()), qPrintable(f->focusWidget()->objectName()));
+
+        QTest::keyClick(f.get(), Qt::Key_M, Qt::ControlModifier);
+        NotebookWindow *window = f->carnet(page);
+        QVERIFY(window && window->isVisible());
+        for (const Carnet other : {Carnet::Resistance, Carnet::Comparateur, Carnet::Decodeur})
+            if (other != page)
+                QVERIFY(!f->carnet(other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+    }
+
+    // Rows are the page's own, kept closed or open; the button and
+    // Ctrl+Entrée from the notebook both take one; Suppr deletes the
+    // current row, "Tout effacer" empties the table.
+    void rowsTakenDeletedCleared()
+    {
+        const auto f = openPage(1);
+        takeRow(*f);
+        NotebookWindow *window = f->carnet(Carnet::Resistance);
+        QVERIFY(window && window->isVisible());
+        MeasureTable *t = f->mesures(Carnet::Resistance);
+        QCOMPARE(t->rowCount(), 1);
+        TestKit::dragSlider(f->BarValeurRef, 8);
+        window->findChild<QPushButton *>(QStringLiteral("TakeButton"))->click();
+        TestKit::dragSlider(f->BarValeurRef, 3);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(t->value(1, 0), 8.0);
+        QCOMPARE(t->value(2, 0), 3.0);
+        QCOMPARE(window->table()->currentIndex().row(), 2);
+
+        window->table()->setCurrentIndex(t->index(1, 0));
+        window->table()->setFocus();
+        QTest::keyClick(window->table(), Qt::Key_Delete);
+        QCOMPARE(t->rowCount(), 2);
+        QCOMPARE(t->value(1, 0), 3.0);
+
+        // Another page's notebook is its own.
+        f->PageControl1->setActivePageIndex(2);
+        takeRow(*f);
+        QCOMPARE(f->mesures(Carnet::Comparateur)->rowCount(), 1);
+        QCOMPARE(t->rowCount(), 2);
+
+        window->findChild<QPushButton *>(QStringLiteral("ClearButton"))->click();
+        QCOMPARE(t->rowCount(), 0);
+        QVERIFY(!t->unsaved());
+    }
+
+    // A screen reader meets a table: headers with their units, each cell
+    // its value and unit, and the new row with the count after a take.
+    void readersMeetTheTable()
+    {
+        const auto f = openPage(2);
+        f->setBias(QStringLiteral("12 V"), QStringLiteral("-12 V"));
+        TestKit::dragSlider(f->VrEp, 4);
+        TestKit::dragSlider(f->VrEm, -1);
+        takeRow(*f);
+        QTableView *view = f->carnet(Carnet::Comparateur)->table();
+        QAccessibleTableInterface *table = tableOf(view);
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), 6);
+        QCOMPARE(table->rowCount(), 1);
+        QStringList headers, cells;
+        for (int c = 0; c < 6; ++c) {
+            headers << table->columnDescription(c);
+            cells << table->cellAt(0, c)->text(QAccessible::Name);
+        }
+        QCOMPARE(headers, QStringList({"E+ (V)", "E− (V)", "E+ − E− (V)", "Vs (V)", "V+ (V)", "V− (V)"}));
+        QCOMPARE(cells, QStringList({"4 V", "-1 V", "5 V", "12 V", "12 V", "-12 V"}));
+        QCOMPARE(view->accessibleDescription(),
+                 QStringLiteral("E+ 4 V, E− -1 V, E+ − E− 5 V, Vs 12 V, V+ 12 V, V− -12 V. 1 mesure"));
+    }
+
+    // Ending the program asks while any notebook holds rows neither saved
+    // nor copied, and ends at once after a copy.
+    void endingAsksForEveryNotebook_data()
+    {
+        QTest::addColumn<Carnet>("page");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("ladder, unsaved") << Carnet::Resistance << false;
+        QTest::newRow("decoder, unsaved") << Carnet::Decodeur << false;
+        QTest::newRow("comparator, copied") << Carnet::Comparateur << true;
+    }
+
+    void endingAsksForEveryNotebook()
+    {
+        QFETCH(Carnet, page);
+        QFETCH(bool, copied);
+        const auto f = openPage(0);
+        f->PageControl1->setActivePageIndex(pageOf(*f, page).index);
+        takeRow(*f);
+        QVERIFY(f->carnet(page));
+        if (copied) {
+            f->carnet(page)->findChild<QPushButton *>(QStringLiteral("CopyTableButton"))->click();
+            QVERIFY(QApplication::clipboard()->text().startsWith(f->mesures(page)->header(0)));
+        }
+        QString asked;
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            looked = true;
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QTabBar *tabs = f->PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(5).center());
+        QTRY_VERIFY(looked);
+        QCOMPARE(asked.isEmpty(), copied);
+        QCOMPARE(f->isVisible(), !copied);
+    }
+};
+
+VELTRANO_TEST_MAIN(TestNotebook)
+#include "tst_notebook.moc"
