@@ -346,9 +346,10 @@ void LessonView::placeAsBefore()
 
 // In full screen, a screen that changed its size (a projector plugged in)
 // shows the lesson at the largest step that fits it. The window manager
-// gives a full-screen window the new screen (openbox does); a window that
-// asks for it itself (a configure request) is taken out of full screen,
-// by openbox and icewm alike.
+// gives a full-screen window the new screen (openbox does; icewm once it is
+// asked to cover the screen again); a window that asks for it itself (a
+// configure request) is taken out of full screen, by openbox and icewm
+// alike.
 void LessonView::screenResized()
 {
     const QScreen *screen = screenOf(m_window);
@@ -361,6 +362,7 @@ void LessonView::screenResized()
     m_screenSize = device;
     if (!resized || !m_fullScreen || m_applying)
         return;
+    X11Frame::coverScreenAgain(m_window);
     fit();
 }
 

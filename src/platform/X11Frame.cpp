@@ -33,8 +33,15 @@ template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)
 // is needed: every request goes out before any reply is read, so the lot
 // costs the GUI thread one round trip to the X server instead of one each.
 constexpr const char *atomNames[] = {
-    "_MOTIF_WM_HINTS",          "UTF8_STRING",    "_GTK_APPLICATION_ID",        "_KDE_NET_WM_DESKTOP_FILE",
-    "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+    "_MOTIF_WM_HINTS",
+    "UTF8_STRING",
+    "_GTK_APPLICATION_ID",
+    "_KDE_NET_WM_DESKTOP_FILE",
+    "_NET_SUPPORTING_WM_CHECK",
+    "_NET_SUPPORTED",
+    "_NET_REQUEST_FRAME_EXTENTS",
+    "_NET_FRAME_EXTENTS",
+    "_NET_WM_FULLSCREEN_MONITORS",
 };
 constexpr std::size_t atomCount = std::size(atomNames);
 
@@ -378,4 +385,27 @@ void X11Frame::whenExtentsKnown(QWidget *window, std::function<void(QMargins)> a
 {
     if (xcb_connection_t *c = connection())
         ExtentsListener::instance(c)->whenAnswered(window, std::move(answered));
+}
+
+void X11Frame::coverScreenAgain(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    const QWindow *handle = window->windowHandle();
+    if (!c || !handle || !handle->handle() || QGuiApplication::screens().size() != 1)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = rootOf(c, id);
+    if (!root || !windowManagerSupports(c, root, "_NET_WM_FULLSCREEN_MONITORS"))
+        return;
+    xcb_client_message_event_t request = {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = atom(c, "_NET_WM_FULLSCREEN_MONITORS");
+    // Top, bottom, left and right edges on the first (and only) monitor;
+    // the message comes from an application.
+    request.data.data32[4] = 1;
+    xcb_send_event(c, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(c);
 }

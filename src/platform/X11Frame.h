@@ -42,6 +42,14 @@ void keepOnePixelSizeSteps();
 // held: other programs go on while this one waits or is stopped.
 void withOnePixelSizeSteps(const std::function<void()> &change);
 
+// Asks the window manager to lay the full-screen |window| over the whole of
+// its screen again, after the screen changed its size: icewm keeps such a
+// window at the old screen's size, and a window that asks for the new size
+// itself is taken out of full screen. Sent only on a display of one monitor,
+// the one the request can name without doubt, and to a window manager that
+// says it understands it.
+void coverScreenAgain(QWidget *window);
+
 // The frame (left, top, right, bottom) the window manager has said it draws
 // round |window|, in device pixels; empty while it has not answered, when
 // none runs, or while |window| has no native window (none is made here).

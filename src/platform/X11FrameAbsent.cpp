@@ -10,6 +10,8 @@ void X11Frame::allowFullScreen(QWidget *, bool) {}
 
 void X11Frame::keepOnePixelSizeSteps() {}
 
+void X11Frame::coverScreenAgain(QWidget *) {}
+
 void X11Frame::withOnePixelSizeSteps(const std::function<void()> &change) { change(); }
 
 QMargins X11Frame::extents(QWidget *) { return {}; }
