@@ -11,9 +11,17 @@
 #include "TPanel.h"
 #include "ToolWindowPlacement.h"
 #include "TransferPlot.h"
+#include "ValueText.h"
 
 #include <QApplication>
 #include <QShortcut>
+
+// The current as the ammeter's box shows it, two significant figures: the
+// student records what the page shows, not 0,0545454545454545 mA.
+static double ammeterReading(long double milliamperes)
+{
+    return ValueText::twoSignificant(milliamperes, u'.').toDouble();
+}
 
 namespace {
 
@@ -191,7 +199,7 @@ void TFicheCAN::takeMeasure(Carnet page)
                c - d,
                d - e,
                e,
-               double(Divider::currentMilliamperes(ref, r))};
+               ammeterReading(Divider::currentMilliamperes(ref, r))};
         break;
     }
     case Carnet::Comparateur: {

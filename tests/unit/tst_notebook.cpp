@@ -94,6 +94,7 @@ private slots:
         QTest::newRow("Vréf up") << QList<QPoint>{{5, 10}, {10, 10}, {-20, 10}};
         QTest::newRow("R changes") << QList<QPoint>{{12, 1}, {12, 4}, {12, 20}};
         QTest::newRow("a tie in the current") << QList<QPoint>{{5, 8}, {0, 8}};
+        QTest::newRow("a current of endless decimals") << QList<QPoint>{{12, 11}, {-7, 3}};
     }
 
     void ladderRowsAreTheBoxes()
@@ -115,7 +116,7 @@ private slots:
             for (int n = 0; n < 4; ++n)
                 QCOMPARE(t->value(i, 7 + n), t->value(i, 2 + n) - t->value(i, 3 + n));
             QCOMPARE(t->value(i, 11), t->value(i, 6));
-            QCOMPARE(ValueText::milliamperes(t->value(i, 12)), f->AffichagemA->text());
+            QCOMPARE(cell(t, i, 12), f->AffichagemA->text());
         }
     }
 
