@@ -42,9 +42,11 @@ NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(p
     side->setDefaultSectionSize(cells.height() + 8);
     side->setMinimumWidth(cells.horizontalAdvance(QStringLiteral("888")) + 12);  // up to row 999 in sight
     // Every column in sight beside the graph or the buttons.
-    setMinimumWidth(top->length() + side->minimumWidth() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth()
-                    + 4);
+    m_everyColumnWidth =
+        top->length() + side->minimumWidth() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 4;
 }
+
+QSize NotebookView::sizeHint() const { return {m_everyColumnWidth, QTableView::sizeHint().height()}; }
 
 void NotebookView::keyPressEvent(QKeyEvent *event)
 {

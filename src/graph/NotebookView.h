@@ -38,6 +38,11 @@ class NotebookView : public QTableView
 public:
     NotebookView(NotebookTable *table, QWidget *parent);
 
+    // Wide enough for every column; the window may still be made narrower
+    // (the table then scrolls), where a tool window must leave the page's
+    // controls in sight.
+    QSize sizeHint() const override;
+
 signals:
     // Suppr on the table: the item view takes the key for itself before
     // the window's shortcut can see it.
@@ -45,4 +50,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int m_everyColumnWidth = 0;
 };
