@@ -638,8 +638,9 @@ def save_pair(shown, drawn, width, height, name):
 
 def redrawn_as_shown(window, what, name):
     """The client as the screen shows it now, against the same client drawn
-    again after a whole exposure."""
-    width, height = client_rect(window)[2:]
+    again after a whole exposure. The size is read once the window has
+    stopped changing it: a grab larger than the window fails."""
+    width, height = steady_rect(window)[2:]
     shown = settled(window, width, height)
     hidden = cover_and_uncover(window, width, height)
     # Unless the cover hid the whole client, a redraw could not be seen.
