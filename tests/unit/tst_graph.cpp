@@ -108,6 +108,25 @@ void keep(QAccessibleEvent *event)
     }
 }
 
+// Every event the program sends while it lives, kept in |events|.
+struct HeardEvents
+{
+    QList<QAccessibleEvent *> events;
+    HeardEvents()
+    {
+        heard = &events;
+        QAccessible::installUpdateHandler(keep);
+    }
+    ~HeardEvents()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        heard = nullptr;
+        qDeleteAll(events);
+    }
+    HeardEvents(const HeardEvents &) = delete;
+    HeardEvents &operator=(const HeardEvents &) = delete;
+};
+
 }  // namespace
 
 // The graph N(U) beside the complete converter page, worked as a student
@@ -643,14 +662,8 @@ private slots:
     // reader is told it; coming back to a point adds nothing.
     void pointAddedIsAnnounced()
     {
-        QList<QAccessibleEvent *> events;
-        heard = &events;
-        QAccessible::installUpdateHandler(keep);
-        auto done = qScopeGuard([&] {
-            QAccessible::installUpdateHandler(nullptr);
-            heard = nullptr;
-            qDeleteAll(events);
-        });
+        HeardEvents heardEvents;
+        QList<QAccessibleEvent *> &events = heardEvents.events;
 
         const auto f = openPage();
         GraphWindow *graph = openGraph(*f);
@@ -688,14 +701,8 @@ private slots:
         f->VU->setFocus();
         QTRY_VERIFY(f->VU->hasFocus());
 
-        QList<QAccessibleEvent *> events;
-        heard = &events;
-        QAccessible::installUpdateHandler(keep);
-        auto done = qScopeGuard([&] {
-            QAccessible::installUpdateHandler(nullptr);
-            heard = nullptr;
-            qDeleteAll(events);
-        });
+        HeardEvents heardEvents;
+        QList<QAccessibleEvent *> &events = heardEvents.events;
         auto *notice = f->findChild<QWidget *>(QStringLiteral("accessibleNotice"));
         const auto answered = [&] { return notice && notice->isVisible() && notice->accessibleName().contains(u'N'); };
         // The event loop turns between two repeats of a held key.
