@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QJsonDocument>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -141,6 +144,35 @@ bool requestedLocaleInstalled()
     std::fprintf(stderr, "the locale %s is not installed on this machine: scripts/install-deps generates it\n",
                  ValueText::requestedNumericLocale().constData());
     return false;
+}
+
+QJsonArray readBackTable(const QByteArray &text, const QString &delimiter, QString &error)
+{
+    QTemporaryDir folder;
+    QFile copy(folder.filePath(QStringLiteral("read.txt")));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size()) {
+        error = QStringLiteral("the table could not be written for Python to read");
+        return {};
+    }
+    copy.close();
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), "
+                                 "delimiter=sys.argv[2], strict=True))\n"
+                                 "print(json.dumps([rows[0]] + [[float(c.replace(',', '.')) for c in r] for r in "
+                                 "rows[1:]]))"),
+                  copy.fileName(), delimiter});
+    if (!python.waitForFinished(30000)) {
+        error = QStringLiteral("python3 did not run: it reads the exported table back");
+        return {};
+    }
+    if (python.exitCode() != 0) {
+        error = QString::fromUtf8(python.readAllStandardError());
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
 
 }  // namespace TestKit

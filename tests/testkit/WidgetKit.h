@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QJsonArray>
 #include <QPoint>
 #include <QString>
 #include <QTest>
@@ -62,6 +63,12 @@ void whileModal(std::function<void()> inside);
 // a "C" run. A child that is meant to start without the data sets
 // VELTRANO_LOCALE_MAY_BE_MISSING.
 bool requestedLocaleInstalled();
+
+// A table as a spreadsheet reads it: Python's own CSV reader on |text|,
+// the columns split at |delimiter|; the header row as it is, every other
+// cell a number once its decimal comma (if any) is a point. Empty, with
+// |error| saying why, when Python cannot run or read it.
+QJsonArray readBackTable(const QByteArray &text, const QString &delimiter, QString &error);
 
 }  // namespace TestKit
 

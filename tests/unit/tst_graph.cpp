@@ -422,28 +422,13 @@ private slots:
             QVERIFY(text.startsWith("\xEF\xBB\xBF"));  // the mark that tells a spreadsheet it is UTF-8
             delimiter = french ? QStringLiteral(";") : QStringLiteral(",");
         }
-        QFile copy(folder.filePath(QStringLiteral("read.txt")));
-        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(text) == text.size());
-        copy.close();
-
 #ifdef Q_OS_WIN
         QSKIP("no Python for Windows here to read the table back (Wine cannot start the host's): the table was "
               "made and written above; its reading is checked on Linux, from the same code");
 #endif
-        // Python's reader: the header as it is, every cell a number once its
-        // decimal comma (if any) is a point.
-        QProcess python;
-        python.start(QStringLiteral("python3"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral(
-                          "import csv, json, sys\n"
-                          "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), "
-                          "delimiter=sys.argv[2], strict=True))\n"
-                          "print(json.dumps([rows[0]] + [[float(c.replace(',', '.')) for c in r] for r in rows[1:]]))"),
-                      copy.fileName(), delimiter});
-        QVERIFY2(python.waitForFinished(30000), "python3 did not run: it reads the exported table back");
-        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
-        const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        QString error;
+        const QJsonArray rows = TestKit::readBackTable(text, delimiter, error);
+        QVERIFY2(!rows.isEmpty(), qPrintable(error));
         QCOMPARE(rows.first().toArray().toVariantList(),
                  QVariantList({"Vréf (V)", "U (V)", "D", "C", "B", "A", "E2", "E1", "E0", "N"}));
         QCOMPARE(rows.size() - 1, seen.size());
