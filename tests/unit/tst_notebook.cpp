@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QJsonArray>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -118,6 +119,57 @@ private slots:
             QCOMPARE(t->value(i, 11), t->value(i, 6));
             QCOMPARE(cell(t, i, 12), f->AffichagemA->text());
         }
+    }
+
+    // The ladder's table leaves the program as a spreadsheet reads it:
+    // copied as tab-separated columns, or as CSV with ';' between columns
+    // under French numbers and ',' under C ones. Python's own CSV reader
+    // gives back each header with its unit and every value the table holds,
+    // negative voltages and the rounded current included.
+    void ladderTableReadBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("clipboard") << "clipboard";
+        QTest::newRow("CSV") << "csv";
+    }
+
+    void ladderTableReadBack()
+    {
+        QFETCH(QString, how);
+        const auto f = openPage(1);
+        for (const QPoint move : {QPoint(-7, 3), QPoint(12, 11), QPoint(20, 1)}) {
+            TestKit::dragSlider(f->BarValeurRef, move.x());
+            TestKit::dragSlider(f->BarResistance, move.y());
+            takeRow(*f);
+        }
+        MeasureTable *t = f->mesures(Carnet::Resistance);
+        QCOMPARE(t->rowCount(), 3);
+        QByteArray text;
+        QString delimiter;
+        if (how == QLatin1String("clipboard")) {
+            f->carnet(Carnet::Resistance)->findChild<QPushButton *>(QStringLiteral("CopyTableButton"))->click();
+            text = QApplication::clipboard()->text().toUtf8();
+            delimiter = QStringLiteral("\t");
+        } else {
+            text = t->csv();
+            delimiter = ValueText::decimalSeparator() == u',' ? QStringLiteral(";") : QStringLiteral(",");
+        }
+#ifdef Q_OS_WIN
+        QSKIP("no Python for Windows here to read the table back (Wine cannot start the host's): the table was "
+              "made above; its reading is checked on Linux, from the same code");
+#endif
+        QString error;
+        const QJsonArray rows = TestKit::readBackTable(text, delimiter, error);
+        QVERIFY2(!rows.isEmpty(), qPrintable(error));
+        QCOMPARE(rows.size(), 1 + t->rowCount());
+        const QJsonArray header = rows.first().toArray();
+        QCOMPARE(header.size(), t->columnCount());
+        for (int c = 0; c < t->columnCount(); ++c)
+            QCOMPARE(header[c].toString(), t->header(c));
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                QCOMPARE(rows[r + 1].toArray()[c].toDouble(), t->value(r, c));
+        QCOMPARE(rows[1].toArray()[12].toDouble(), -0.47);  // -7 V over 5 x 3 kΩ, as the box shows it
     }
 
     // The comparator: E+, E-, their difference and the output the page
