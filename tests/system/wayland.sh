@@ -4,12 +4,15 @@
 # compositor the menu entry's name as its app id; the compositor's own
 # protocol log (WAYLAND_DEBUG=server) says what it received. Then the bias
 # dialog, opened by DIALOG_CHECK (tst_wayland_dialog) on the same weston,
-# must reach the compositor with the main window as its parent.
-#   wayland.sh BINARY DESKTOP_FILE DIALOG_CHECK
+# must reach the compositor with the main window as its parent. Last,
+# FULLSCREEN_CHECK (tst_wayland_fullscreen) takes the lesson to full screen
+# and back on the same weston.
+#   wayland.sh BINARY DESKTOP_FILE DIALOG_CHECK FULLSCREEN_CHECK
 set -u
 BINARY=$1
 ENTRY=$(basename "$2" .desktop)
 DIALOG_CHECK=$3
+FULLSCREEN_CHECK=$4
 fail() { echo "FAIL: $*"; exit 1; }
 command -v weston >/dev/null || fail "weston is not installed (scripts/install-deps)"
 QT_PLUGINS=$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -n 1)
@@ -82,3 +85,7 @@ dialog=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Modification de la tension de 
 [ -n "$main" ] && [ -n "$dialog" ] || { tail -n 50 "$LOG"; fail "weston saw no main window and dialog titles"; }
 grep -q "$dialog\.set_parent($main)" "$LOG" || { grep "$dialog" "$LOG" | head; fail "the dialog's parent was not given to weston"; }
 echo "ok: weston was told the dialog ($dialog) belongs to the main window ($main)"
+
+env -u DISPLAY XDG_RUNTIME_DIR="$RUNTIME" XDG_CONFIG_HOME="$RUNTIME" WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland LC_ALL=fr_FR.UTF-8 \
+  "$FULLSCREEN_CHECK" >"$RUNTIME/fullscreen.log" 2>&1 || { cat "$RUNTIME/fullscreen.log"; fail "full screen and back failed on Wayland"; }
+echo "ok: full screen covered weston's output and gave the window back its size"
