@@ -139,6 +139,7 @@ private:
     void connectAide();
     void connectCarnets();
     std::optional<Carnet> activeCarnet() const;
+    bool converterNotebookMeant() const;
     QList<NotebookTable::Column> carnetColumns(Carnet page) const;
     void showTransferPointTaken();
     void showFinal(DecoderState state);

@@ -63,8 +63,7 @@ void TFicheCAN::connectCarnets()
     connect(toggle, &QShortcut::activated, this, [this] {
         if (const std::optional<Carnet> page = activeCarnet())
             toggleCarnet(*page);
-        else if (PageControl1->activePageIndex() == PageControl1->indexOf(TabFin)
-                 || QApplication::activeWindow() == m_graphe)
+        else if (converterNotebookMeant())
             toggleGraphe();
     });
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -72,8 +71,7 @@ void TFicheCAN::connectCarnets()
         connect(take, &QShortcut::activated, this, [this] {
             if (const std::optional<Carnet> page = activeCarnet())
                 takeMeasure(*page);
-            else if (PageControl1->activePageIndex() == PageControl1->indexOf(TabFin)
-                     || QApplication::activeWindow() == m_graphe)
+            else if (converterNotebookMeant())
                 showTransferPointTaken();
         });
     }
@@ -101,6 +99,13 @@ std::optional<TFicheCAN::Carnet> TFicheCAN::activeCarnet() const
     if (shown == PageControl1->indexOf(Tabdecodeur))
         return Carnet::Decodeur;
     return std::nullopt;
+}
+
+// The keys act on the converter's notebook, the graph N(U), from its page
+// or from its window.
+bool TFicheCAN::converterNotebookMeant() const
+{
+    return PageControl1->activePageIndex() == PageControl1->indexOf(TabFin) || QApplication::activeWindow() == m_graphe;
 }
 
 NotebookWindow *TFicheCAN::carnet(Carnet page) const { return m_carnets[size_t(page)].window; }
