@@ -214,11 +214,6 @@ Free software under the GPL-3.0-or-later licence.</translation>
         <translation>Save the graph</translation>
     </message>
     <message>
-        <source>%1 existe déjà. Voulez-vous le remplacer ?</source>
-        <extracomment>Asked before replacing a file the dialog could not warn about (its extension was added); %1 is its name</extracomment>
-        <translation>%1 already exists. Do you want to replace it?</translation>
-    </message>
-    <message>
         <source>Le graphe n&apos;a pas pu être enregistré dans %1.
 %2</source>
         <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
@@ -335,6 +330,14 @@ Free software under the GPL-3.0-or-later licence.</translation>
     </message>
 </context>
 <context>
+    <name>MeasurePicture</name>
+    <message>
+        <source>%1 = %2</source>
+        <extracomment>A dashed level of a notebook&apos;s graph: its name, then its value in volts (&quot;V+ = 5 V&quot;)</extracomment>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>NotebookView</name>
     <message>
         <source>Mesures</source>
@@ -366,7 +369,7 @@ Free software under the GPL-3.0-or-later licence.</translation>
     </message>
     <message>
         <source>Enre&amp;gistrer…</source>
-        <extracomment>Button: saves the table in a file the user chooses</extracomment>
+        <extracomment>Button: saves the table, or the graph, in a file the user chooses</extracomment>
         <translation>&amp;Save…</translation>
     </message>
     <message>
@@ -394,16 +397,43 @@ Free software under the GPL-3.0-or-later licence.</translation>
         <translation>Save the table</translation>
     </message>
     <message>
-        <source>%1 existe déjà. Voulez-vous le remplacer ?</source>
-        <extracomment>Asked before replacing a file the dialog could not warn about (its extension was added); %1 is its name</extracomment>
-        <translation>%1 already exists. Do you want to replace it?</translation>
-    </message>
-    <message>
         <source>Le tableau n&apos;a pas pu être enregistré dans %1.
 %2</source>
         <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
         <translation>The table could not be saved in %1.
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copier le graphe</source>
+        <extracomment>Button: copies the graph&apos;s picture to the clipboard</extracomment>
+        <translation>&amp;Copy the graph</translation>
+    </message>
+    <message>
+        <source>Enregistrer le tableau ou le graphe</source>
+        <extracomment>The save dialog&apos;s title when the notebook has a graph</extracomment>
+        <translation>Save the table or the graph</translation>
+    </message>
+    <message>
+        <source>Tableau CSV (*.csv);;Image PNG (*.png);;Dessin SVG (*.svg)</source>
+        <extracomment>The save dialog&apos;s file types: the notebook&apos;s table, or its graph as a picture</extracomment>
+        <translation>CSV table (*.csv);;PNG image (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Le graphe n&apos;a pas pu être enregistré dans %1.
+%2</source>
+        <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
+        <translation>The graph could not be saved to %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Le tableau s&apos;enregistre en CSV (.csv), son graphe en PNG (.png) ou en SVG (.svg).</source>
+        <extracomment>Why a save failed: the name given ends in another extension</extracomment>
+        <translation>The table is saved as CSV (.csv), its graph as PNG (.png) or SVG (.svg).</translation>
+    </message>
+    <message>
+        <source>Le tableau s&apos;enregistre en CSV (.csv).</source>
+        <extracomment>Why a save failed: the name given ends in another extension</extracomment>
+        <translation>The table is saved as CSV (.csv).</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1001,14 @@ change?&lt;BR&gt;
     </message>
 </context>
 <context>
+    <name>SaveDialog</name>
+    <message>
+        <source>%1 existe déjà. Voulez-vous le remplacer ?</source>
+        <extracomment>Asked before replacing a file the dialog could not warn about (its extension was added); %1 is its name</extracomment>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>Le dossier %1 n&apos;existe pas.</source>
@@ -1251,6 +1289,21 @@ change?&lt;BR&gt;
         <source>Carnet : décodeur</source>
         <extracomment>Title of the notebook window of the decoder page</extracomment>
         <translation>Notebook: decoder</translation>
+    </message>
+    <message>
+        <source>Tension aux bornes de chaque résistance en fonction de Vréf</source>
+        <extracomment>Title of the ladder notebook&apos;s graph</extracomment>
+        <translation>Voltage across each resistor against Vref</translation>
+    </message>
+    <message>
+        <source>U (V)</source>
+        <extracomment>The vertical axis of the ladder notebook&apos;s graph: a resistor&apos;s voltage, in volts</extracomment>
+        <translation>U (V)</translation>
+    </message>
+    <message>
+        <source>Vs en fonction de E+ − E−</source>
+        <extracomment>Title of the comparator notebook&apos;s graph</extracomment>
+        <translation>Vs against E+ − E−</translation>
     </message>
 </context>
 <context>

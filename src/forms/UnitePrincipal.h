@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DecoderDisplay.h"
+#include "MeasureChart.h"
 #include "NotebookTable.h"
 #include "TransferPoints.h"
 #include "fields_UnitePrincipal.h"
@@ -141,6 +142,7 @@ private:
     std::optional<Carnet> activeCarnet() const;
     bool converterNotebookMeant() const;
     QList<NotebookTable::Column> carnetColumns(Carnet page) const;
+    std::optional<MeasureChart> carnetChart(Carnet page) const;
     void showTransferPointTaken();
     void showFinal(DecoderState state);
     void noteTransferPoint();

@@ -27,6 +27,18 @@ namespace {
 
 const QString volts = QStringLiteral("V");
 
+// Where the graphs find their quantities in the rows: the columns of the
+// ladder's and the comparator's notebooks, in order.
+enum LadderColumn { LadderVref, LadderR, LadderVa, LadderUab = 7, LadderUbc, LadderUcd, LadderUde, LadderUem, LadderI };
+enum ComparatorColumn {
+    ComparatorEPlus,
+    ComparatorEMinus,
+    ComparatorDifference,
+    ComparatorVs,
+    ComparatorVPlus,
+    ComparatorVMinus
+};
+
 }  // namespace
 
 // The notebooks of the resistor ladder, the comparator and the decoder: an
@@ -150,6 +162,47 @@ QList<NotebookTable::Column> TFicheCAN::carnetColumns(Carnet page) const
     return {};
 }
 
+// The graph each page's questions are answered with: the voltages across
+// the ladder's resistors against Vréf, straight lines through zero; the
+// comparator's output against E+ − E−, a step between its two levels. The
+// decoder's question is its truth table alone.
+std::optional<MeasureChart> TFicheCAN::carnetChart(Carnet page) const
+{
+    MeasureChart chart;
+    switch (page) {
+    case Carnet::Resistance:
+        //: Title of the ladder notebook's graph
+        chart.title = tr("Tension aux bornes de chaque résistance en fonction de Vréf");
+        //: The vertical axis of the ladder notebook's graph: a resistor's voltage, in volts
+        chart.yAxis = tr("U (V)");
+        chart.x = LadderVref;
+        chart.ys = {LadderUab, LadderUbc, LadderUcd, LadderUde, LadderUem};
+        chart.guide = MeasureChart::Guide::LinesThroughZero;
+        chart.xFrom = 0;
+        chart.xTo = 10;
+        chart.yFrom = 0;
+        chart.yTo = 3;
+        return chart;
+    case Carnet::Comparateur:
+        //: Title of the comparator notebook's graph
+        chart.title = tr("Vs en fonction de E+ − E−");
+        chart.yAxis = QStringLiteral("Vs (V)");
+        chart.x = ComparatorDifference;
+        chart.ys = {ComparatorVs};
+        chart.guide = MeasureChart::Guide::BiasLevels;
+        chart.biasPlus = ComparatorVPlus;
+        chart.biasMinus = ComparatorVMinus;
+        chart.xFrom = -5;
+        chart.xTo = 5;
+        chart.yFrom = 0;
+        chart.yTo = 5;
+        return chart;
+    case Carnet::Decodeur:
+        break;
+    }
+    return std::nullopt;
+}
+
 void TFicheCAN::toggleCarnet(Carnet page)
 {
     PageNotebook &n = m_carnets[size_t(page)];
@@ -165,7 +218,8 @@ void TFicheCAN::toggleCarnet(Carnet page)
                                   tr("Carnet : comparateur"),
                                   //: Title of the notebook window of the decoder page
                                   tr("Carnet : décodeur")};
-        n.window = new NotebookWindow(mesures(page), titles[size_t(page)], QLatin1String(names[size_t(page)]), this);
+        n.window = new NotebookWindow(mesures(page), titles[size_t(page)], QLatin1String(names[size_t(page)]), this,
+                                      carnetChart(page));
         connect(n.window, &NotebookWindow::takeRequested, this, [this, page] { takeMeasure(page); });
     }
     placeToolWindow(n.window, this);

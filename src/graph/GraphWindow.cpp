@@ -1,22 +1,20 @@
 #include "GraphWindow.h"
 
 #include "NotebookView.h"
+#include "PictureExport.h"
+#include "SaveDialog.h"
 #include "SavedFile.h"
 #include "StaircasePicture.h"
-#include "SvgDocument.h"
 #include "TransferPlot.h"
 #include "TransferTable.h"
 #include "ValueText.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageWriter>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -148,48 +146,29 @@ QString GraphWindow::summary() const
              ValueText::realVolts(t[1]), ValueText::realVolts(t[0]));
 }
 
+void GraphWindow::drawPicture(QPainter &painter, const QRectF &area) const
+{
+    StaircasePicture(m_points, area, m_plot->font()).draw(painter, m_plot->idealShown());
+}
+
 QImage GraphWindow::picture() const
 {
-    // Twice the pixels: a report printed from it stays sharp.
-    const qreal ratio = 2;
-    QImage image(StaircasePicture::ExportSize * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    StaircasePicture(m_points, QRectF(QPointF(), StaircasePicture::ExportSize), m_plot->font())
-        .draw(painter, m_plot->idealShown());
-    return image;
+    return PictureExport::image(StaircasePicture::ExportSize,
+                                [this](QPainter &painter, const QRectF &area) { drawPicture(painter, area); });
 }
 
 QString GraphWindow::save(const QString &path) const
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    const auto draw = [this](QPainter &painter, const QRectF &area) { drawPicture(painter, area); };
     if (suffix == QLatin1String("svg"))
-        return SavedFile::write(path, svg());
+        return SavedFile::write(path, PictureExport::svg(StaircasePicture::ExportSize, windowTitle(), summary(), draw));
     if (suffix == QLatin1String("png"))
-        return SavedFile::write(path, png());
+        return SavedFile::write(path, PictureExport::png(StaircasePicture::ExportSize, draw));
     if (suffix == QLatin1String("csv"))
         return SavedFile::write(path, m_table->csv());
     //: Why a save failed: the name given ends in another extension
     return tr("Le graphe s'enregistre en PNG (.png) ou en SVG (.svg), son tableau en CSV (.csv).");
-}
-
-QByteArray GraphWindow::png() const
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return QImageWriter(&buffer, "png").write(picture()) ? bytes : QByteArray();
-}
-
-QByteArray GraphWindow::svg() const
-{
-    SvgDocument svg(StaircasePicture::ExportSize, windowTitle(), summary());
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return {};
-    StaircasePicture(m_points, QRectF(QPointF(), StaircasePicture::ExportSize), m_plot->font())
-        .draw(painter, m_plot->idealShown());
-    return painter.end() ? svg.text() : QByteArray();
 }
 
 QString GraphWindow::suggestedFileName() const
@@ -249,33 +228,16 @@ void GraphWindow::changeEvent(QEvent *event)
 
 bool GraphWindow::saveThroughDialog(const QString &filters, const QString &proposed)
 {
-    // Closed, the dialog leaves the desktop to give the activation to the
-    // main window: the graph, when it is up, takes it back, its focus where
-    // it was (the question asked before ending saves from a closed graph).
-    const auto backHere = qScopeGuard([this] {
-        if (!isVisible())
-            return;
-        activateWindow();
-        raise();
-    });
+    // The question asked before ending saves from a closed graph too.
+    const auto backHere = qScopeGuard([this] { SaveDialog::takeBackActivation(this); });
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QString filter;
-    const QString path =
-        //: The save dialog's title
-        QFileDialog::getSaveFileName(this, tr("Enregistrer le graphe"), QDir(folder).filePath(proposed), filters,
-                                     &filter);
-    if (path.isEmpty())
-        return false;
     // The file type chosen decides unless the name says PNG, SVG or CSV
     // itself: "graphe" or "graphe.jpg" get the type's extension and its data.
-    const QString named = SavedFile::withSuffix(path, SavedFile::suffixOfFilter(filter),
-                                                {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("csv")});
-    if (named != path && QFileInfo::exists(named)
-        && QMessageBox::question(this, windowTitle(),
-                                 //: Asked before replacing a file the dialog could not warn about (its extension was
-                                 //: added); %1 is its name
-                                 tr("%1 existe déjà. Voulez-vous le remplacer ?").arg(QDir::toNativeSeparators(named)))
-               != QMessageBox::Yes)
+    const QString named =
+        //: The save dialog's title
+        SaveDialog::ask(this, tr("Enregistrer le graphe"), QDir(folder).filePath(proposed), filters,
+                        {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("csv")});
+    if (named.isEmpty())
         return false;
     const QString failure = save(named);
     if (!failure.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QPainter;
 class QPushButton;
 class QTableView;
 class TransferPlot;
@@ -70,8 +71,7 @@ private:
     QString summary() const;
     // "3 mesures": how many rows the table holds, as a reader hears it.
     static QString countText(int count);
-    QByteArray png() const;
-    QByteArray svg() const;
+    void drawPicture(QPainter &painter, const QRectF &area) const;
 
     const TransferPoints &m_points;
     TransferPlot *m_plot;

@@ -1,26 +1,31 @@
 #include "NotebookWindow.h"
 
+#include "MeasurePicture.h"
+#include "MeasurePlot.h"
 #include "MeasureTable.h"
 #include "NotebookView.h"
+#include "PictureExport.h"
+#include "SaveDialog.h"
 #include "SavedFile.h"
 #include "ValueText.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
-NotebookWindow::NotebookWindow(MeasureTable *table, const QString &title, const QString &name, QWidget *owner)
+NotebookWindow::NotebookWindow(MeasureTable *table, const QString &title, const QString &name, QWidget *owner,
+                               const std::optional<MeasureChart> &chart)
     : QWidget(owner, Qt::Tool), m_table(table), m_view(new NotebookView(table, this)), m_fileName(name)
 {
     setObjectName(QStringLiteral("NotebookWindow"));
@@ -40,21 +45,37 @@ NotebookWindow::NotebookWindow(MeasureTable *table, const QString &title, const 
     //: Button: copies the table of measurements as text a spreadsheet pastes into cells
     auto *copy = addButton(tr("Copier le &tableau"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "CopyTableButton");
     connect(copy, &QPushButton::clicked, this, &NotebookWindow::copyTableToClipboard);
-    //: Button: saves the table in a file the user chooses
+    //: Button: saves the table, or the graph, in a file the user chooses
     auto *save = addButton(tr("Enre&gistrer…"), QKeySequence::Save, "SaveButton");
-    connect(save, &QPushButton::clicked, this, &NotebookWindow::saveTableWithDialog);
+    connect(save, &QPushButton::clicked, this, &NotebookWindow::saveWithDialog);
     //: Button: closes the notebook window
     auto *close = addButton(tr("&Fermer"), QKeySequence(Qt::Key_Escape), "CloseButton");
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {take, remove, clear, copy, save})
+    for (QPushButton *b : {take, remove, clear, copy})
         buttons->addWidget(b);
+    if (chart) {
+        //: Button: copies the graph's picture to the clipboard
+        auto *copyPicture = addButton(tr("&Copier le graphe"), QKeySequence::Copy, "CopyButton");
+        connect(copyPicture, &QPushButton::clicked, this, &NotebookWindow::copyPictureToClipboard);
+        buttons->addWidget(copyPicture);
+    }
+    buttons->addWidget(save);
     buttons->addStretch();
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_view, 1);
-    m_view->setMinimumHeight(12 * m_view->verticalHeader()->defaultSectionSize());
+    // The graph above the table: a table of many columns keeps its width.
+    int rowsInSight = 12;
+    if (chart) {
+        m_plot = new MeasurePlot(*table, *chart, this);
+        layout->addWidget(m_plot, 3);
+        rowsInSight = 6;
+        connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, m_plot,
+                [this](const QModelIndex &current) { m_plot->setCursorRow(current.row()); });
+    }
+    layout->addWidget(m_view, 2);
+    m_view->setMinimumHeight(rowsInSight * m_view->verticalHeader()->defaultSectionSize());
     layout->addLayout(buttons);
     m_view->setFocus();
 }
@@ -100,31 +121,83 @@ void NotebookWindow::copyTableToClipboard()
 
 bool NotebookWindow::saveTableWithDialog()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    //: The notebook's save dialog's title
+    const QString title = tr("Enregistrer le tableau");
     //: The save dialog's file type for the notebook's table
-    const QString filter = tr("Tableau CSV (*.csv)");
-    const QString path =
-        //: The notebook's save dialog's title
-        QFileDialog::getSaveFileName(this, tr("Enregistrer le tableau"),
-                                     QDir(folder).filePath(m_fileName + QStringLiteral(".csv")), filter);
-    if (path.isEmpty())
+    return saveThroughDialog(title, tr("Tableau CSV (*.csv)"), {QStringLiteral("csv")});
+}
+
+void NotebookWindow::saveWithDialog()
+{
+    if (!m_plot) {
+        saveTableWithDialog();
+        return;
+    }
+    //: The save dialog's title when the notebook has a graph
+    saveThroughDialog(tr("Enregistrer le tableau ou le graphe"),
+                      //: The save dialog's file types: the notebook's table, or its graph as a picture
+                      tr("Tableau CSV (*.csv);;Image PNG (*.png);;Dessin SVG (*.svg)"),
+                      {QStringLiteral("csv"), QStringLiteral("png"), QStringLiteral("svg")});
+}
+
+bool NotebookWindow::saveThroughDialog(const QString &title, const QString &filters, const QStringList &suffixes)
+{
+    const auto backHere = qScopeGuard([this] { SaveDialog::takeBackActivation(this); });
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString named =
+        SaveDialog::ask(this, title, QDir(folder).filePath(m_fileName + QStringLiteral(".csv")), filters, suffixes);
+    if (named.isEmpty())
         return false;
-    const QString named = SavedFile::withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
-    if (named != path && QFileInfo::exists(named)
-        && QMessageBox::question(this, windowTitle(),
-                                 //: Asked before replacing a file the dialog could not warn about (its extension was
-                                 //: added); %1 is its name
-                                 tr("%1 existe déjà. Voulez-vous le remplacer ?").arg(QDir::toNativeSeparators(named)))
-               != QMessageBox::Yes)
-        return false;
-    const QString failure = SavedFile::write(named, m_table->csv());
+    const bool table = QFileInfo(named).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    const QString failure = save(named);
     if (!failure.isEmpty()) {
-        //: %1 is the file the user chose, %2 the reason, a sentence
-        QMessageBox::warning(
-            this, windowTitle(),
-            tr("Le tableau n'a pas pu être enregistré dans %1.\n%2").arg(QDir::toNativeSeparators(named), failure));
+        const QString where = QDir::toNativeSeparators(named);
+        QMessageBox::warning(this, windowTitle(),
+                             table ?  //: %1 is the file the user chose, %2 the reason, a sentence
+                                 tr("Le tableau n'a pas pu être enregistré dans %1.\n%2").arg(where, failure)
+                                   :  //: %1 is the file the user chose, %2 the reason, a sentence
+                                 tr("Le graphe n'a pas pu être enregistré dans %1.\n%2").arg(where, failure));
         return false;
     }
-    m_table->markSaved();
+    if (table)
+        m_table->markSaved();
     return true;
+}
+
+QString NotebookWindow::save(const QString &path) const
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("csv"))
+        return SavedFile::write(path, m_table->csv());
+    const auto draw = [this](QPainter &painter, const QRectF &area) { drawGraph(painter, area); };
+    if (m_plot && suffix == QLatin1String("png"))
+        return SavedFile::write(path, PictureExport::png(MeasurePicture::ExportSize, draw));
+    if (m_plot && suffix == QLatin1String("svg"))
+        return SavedFile::write(
+            path, PictureExport::svg(MeasurePicture::ExportSize, m_plot->chart().title, windowTitle(), draw));
+    if (m_plot)
+        //: Why a save failed: the name given ends in another extension
+        return tr("Le tableau s'enregistre en CSV (.csv), son graphe en PNG (.png) ou en SVG (.svg).");
+    //: Why a save failed: the name given ends in another extension
+    return tr("Le tableau s'enregistre en CSV (.csv).");
+}
+
+void NotebookWindow::drawGraph(QPainter &painter, const QRectF &area) const
+{
+    // The table's cursor is the screen's: a picture for a report has none.
+    MeasurePicture(*m_table, m_plot->chart(), area, m_plot->font()).draw(painter);
+}
+
+QImage NotebookWindow::picture() const
+{
+    if (!m_plot)
+        return {};
+    return PictureExport::image(MeasurePicture::ExportSize,
+                                [this](QPainter &painter, const QRectF &area) { drawGraph(painter, area); });
+}
+
+void NotebookWindow::copyPictureToClipboard()
+{
+    if (m_plot)
+        QApplication::clipboard()->setImage(picture());
 }

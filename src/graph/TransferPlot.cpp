@@ -1,5 +1,6 @@
 #include "TransferPlot.h"
 
+#include "LabelFont.h"
 #include "StaircasePicture.h"
 #include "ValueText.h"
 
@@ -53,23 +54,7 @@ void TransferPlot::setCursorRow(int row)
     emit cursorMoved(row);
 }
 
-// On a classroom screen the student enlarges the window to read the graph
-// from afar: the labels grow with it (and with the zoom, as everything
-// drawn does). A window made smaller to stay off the page's sliders keeps
-// them at the window's own size.
-QFont TransferPlot::labelFont() const
-{
-    const QSize usual = sizeHint();
-    const double grown = std::min(double(width()) / usual.width(), double(height()) / usual.height());
-    QFont label = font();
-    if (grown <= 1)
-        return label;
-    if (label.pixelSize() > 0)
-        label.setPixelSize(qRound(label.pixelSize() * grown));
-    else
-        label.setPointSizeF(label.pointSizeF() * grown);
-    return label;
-}
+QFont TransferPlot::labelFont() const { return grownLabelFont(*this); }
 
 // Measuring the axes' texts costs more than drawing a dot: the layout is
 // kept until the size or the font changes.

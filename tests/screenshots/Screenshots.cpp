@@ -173,13 +173,19 @@ int main(int argc, char *argv[])
     ok = saveNotebookBesidePage(window, Carnet::Resistance,
                                 {{{"BarValeurRef", 5}, {"BarResistance", 4}},
                                  {{"BarValeurRef", 10}},
+                                 {{"BarValeurRef", 10}, {"BarResistance", 15}},
                                  {{"BarValeurRef", 15}},
                                  {{"BarValeurRef", 12}, {"BarResistance", 4}}},
                                 folder.filePath(QStringLiteral("notebook/carnet-pont.png")))
          && ok;
     FicheCAN->PageControl1->setActivePageIndex(2);
     ok = saveNotebookBesidePage(window, Carnet::Comparateur,
-                                {{{"VrEp", -3}, {"VrEm", 2}}, {{"VrEp", 2}}, {{"VrEp", 5}, {"VrEm", -3}}},
+                                {{{"VrEp", -3}, {"VrEm", 2}},
+                                 {{"VrEp", 0}},
+                                 {{"VrEp", 2}},
+                                 {{"VrEp", 3}},
+                                 {{"VrEp", 6}},
+                                 {{"VrEp", 5}, {"VrEm", -3}}},
                                 folder.filePath(QStringLiteral("notebook/carnet-comparateur.png")))
          && ok;
     FicheCAN->PageControl1->setActivePageIndex(3);

@@ -1,4 +1,5 @@
 #include "GraphWindow.h"
+#include "SavedPicture.h"
 #include "StaircasePicture.h"
 #include "TBitBtn.h"
 #include "TestKit.h"
@@ -16,13 +17,11 @@
 #include <QProcess>
 #include <QPushButton>
 #ifdef VELTRANO_QT_SVG
-#include <QSvgRenderer>
 #endif
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QXmlStreamReader>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -160,34 +159,6 @@ private:
         return graph;
     }
 
-    static QImage pictureOf(const QString &path, QString &title)
-    {
-        if (!path.endsWith(QLatin1String(".svg")))
-            return QImage(path);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QXmlStreamReader xml(&file);
-        const bool svgRoot = xml.readNextStartElement() && xml.name() == QLatin1String("svg");
-        while (!xml.atEnd() && title.isEmpty())
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("title"))
-                title = xml.readElementText();
-        if (!svgRoot || xml.hasError())
-            return {};
-#ifdef VELTRANO_QT_SVG
-        QSvgRenderer svg(path);
-        if (!svg.isValid())
-            return {};
-        QImage image(StaircasePicture::ExportSize * 2, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        svg.render(&painter);
-        return image;
-#else
-        return {};
-#endif
-    }
-
 private slots:
     // The table is read as a screen reader reads it: with accessibility
     // switched on, as a reader switches it on, so that Qt keeps its
@@ -316,7 +287,7 @@ private slots:
             QSKIP("this Qt has no Qt SVG to draw the saved SVG with (the Windows build)");
 #endif
         QString title;
-        const QImage image = pictureOf(path, title);
+        const QImage image = TestKit::openSavedPicture(path, StaircasePicture::ExportSize * 2, title);
         QVERIFY2(!image.isNull(), "the saved picture does not open");
         QCOMPARE(image.size(), StaircasePicture::ExportSize * 2);
         if (file.endsWith(QLatin1String(".svg")))

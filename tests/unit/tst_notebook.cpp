@@ -1,5 +1,8 @@
+#include "MeasurePicture.h"
+#include "MeasurePlot.h"
 #include "MeasureTable.h"
 #include "NotebookWindow.h"
+#include "SavedPicture.h"
 #include "TBitBtn.h"
 #include "TPanel.h"
 #include "TestKit.h"
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -62,6 +66,23 @@ void takeRow(TFicheCAN &f)
     if (!QTest::qWaitForWindowActive(&f))
         qWarning("the main window never became active");
     QTest::keyClick(&f, Qt::Key_Return, Qt::ControlModifier);
+}
+
+// |meant| drawn at |pixel| of |image| or next to it, give or take the
+// antialiasing of a thin line's edge.
+bool drawnNear(const QImage &image, QPointF pixel, QRgb meant)
+{
+    const QColor m = QColor::fromRgb(meant);
+    const QPoint p = pixel.toPoint();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor drawn = image.pixelColor(p + QPoint(dx, dy));
+            if (std::abs(drawn.red() - m.red()) + std::abs(drawn.green() - m.green())
+                    + std::abs(drawn.blue() - m.blue())
+                < 60)
+                return true;
+        }
+    return false;
 }
 
 // A cell as the table shows it, with its unit: what the page's box shows.
@@ -201,6 +222,140 @@ private slots:
             QCOMPARE(cell(t, i, 4), f->Vpp->text());
             QCOMPARE(cell(t, i, 5), f->Vpm->text());
         }
+    }
+
+    // Each page's graph is drawn from the rows the student took, on the
+    // screen and in the saved PNG and SVG alike: every row's marks inside
+    // the axes where its values say; the ladder's fitted lines through zero
+    // pass through every row (the voltages are proportional to Vréf, R or
+    // no R); the comparator's marks are its output's colour on the picture
+    // and its dashed levels are the bias confirmed last.
+    void pageGraphShowsTheRows_data()
+    {
+        QTest::addColumn<Carnet>("page");
+        QTest::addColumn<QList<QPoint>>("moves");  // (Vréf, R) or (E+, E-) before each row
+        QTest::addColumn<QString>("file");         // the picture checked: "" the screen's
+        const QList<QPoint> ladder{{5, 4}, {10, 4}, {-8, 15}, {15, 1}, {20, 20}};
+        const QList<QPoint> comparator{{3, -2}, {-2, 3}, {0, 0}, {7, -8}, {-15, 15}};
+        for (const char *file : {"", "png", "svg"}) {
+            QTest::addRow("ladder %s", file) << Carnet::Resistance << ladder << file;
+            QTest::addRow("comparator %s", file) << Carnet::Comparateur << comparator << file;
+        }
+    }
+
+    void pageGraphShowsTheRows()
+    {
+        QFETCH(Carnet, page);
+        QFETCH(QList<QPoint>, moves);
+        QFETCH(QString, file);
+        const bool ladder = page == Carnet::Resistance;
+        const auto f = openPage(ladder ? 1 : 2);
+        if (!ladder)
+            f->setBias(ValueText::integerVolts(12), ValueText::integerVolts(-12));
+        for (const QPoint &m : moves) {
+            TestKit::dragSlider(ladder ? f->BarValeurRef : f->VrEp, m.x());
+            TestKit::dragSlider(ladder ? f->BarResistance : f->VrEm, m.y());
+            takeRow(*f);
+        }
+        NotebookWindow *notebook = f->carnet(page);
+        QVERIFY(notebook && notebook->plot());
+        MeasurePlot *plot = notebook->plot();
+        QVERIFY(plot->isVisible());
+        MeasureTable *t = f->mesures(page);
+        QCOMPARE(t->rowCount(), moves.size());
+
+        QImage image;
+        QRectF area(QPointF(), MeasurePicture::ExportSize);
+        qreal ratio = 2;
+        if (file.isEmpty()) {
+            image = plot->grab().toImage();
+            area = plot->rect();
+            ratio = image.devicePixelRatio();
+        } else {
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("graphe.") + file);
+            QCOMPARE(notebook->save(path), QString());
+#ifndef VELTRANO_QT_SVG
+            if (file == QLatin1String("svg"))
+                QSKIP("this Qt has no Qt SVG to draw the saved SVG with (the Windows build)");
+#endif
+            QString title;
+            image = TestKit::openSavedPicture(path, MeasurePicture::ExportSize * 2, title);
+            QVERIFY2(!image.isNull(), "the saved picture does not open");
+            QCOMPARE(image.size(), MeasurePicture::ExportSize * 2);
+            if (file == QLatin1String("svg"))
+                QCOMPARE(title, plot->chart().title);
+        }
+        const MeasurePicture picture(*t, plot->chart(), area, file.isEmpty() ? plot->labelFont() : plot->font());
+        const QRectF inside = area.adjusted(1, 1, -1, -1);
+        const MeasureChart &chart = plot->chart();
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (const int column : chart.ys)
+                QVERIFY2(inside.contains(picture.at(t->value(r, chart.x), t->value(r, column))),
+                         qPrintable(QStringLiteral("row %1, %2 off the picture").arg(r).arg(t->header(column))));
+        if (ladder) {
+            QCOMPARE(int(picture.lines().size()), int(chart.ys.size()));
+            for (size_t s = 0; s < picture.lines().size(); ++s) {
+                const QLineF line = picture.lines()[s];
+                QVERIFY(!line.isNull());
+                const auto off = [&](QPointF p) {
+                    const QPointF d = line.p2() - line.p1();
+                    return std::abs(d.x() * (p.y() - line.p1().y()) - d.y() * (p.x() - line.p1().x())) / line.length();
+                };
+                QVERIFY(off(picture.at(0, 0)) < 0.5);
+                for (int r = 0; r < t->rowCount(); ++r)
+                    QVERIFY2(off(picture.at(t->value(r, chart.x), t->value(r, chart.ys[int(s)]))) < 0.5,
+                             qPrintable(
+                                 QStringLiteral("row %1 off the line of %2").arg(r).arg(t->header(chart.ys[int(s)]))));
+            }
+        } else {
+            QCOMPARE(picture.scale().levels, (std::vector<double>{12.0, -12.0}));
+            // A mark is a ring of the output's colour round its point: its
+            // right edge in that colour, its middle left white.
+            for (int r = 0; r < t->rowCount(); ++r) {
+                const QPointF at = picture.at(t->value(r, chart.x), t->value(r, chart.ys[0]));
+                QVERIFY2(drawnNear(image, (at + QPointF(4, 0)) * ratio, MeasurePicture::SeriesColours[0]),
+                         qPrintable(QStringLiteral("row %1: no mark").arg(r)));
+            }
+            // The dashed levels cross the whole graph at the bias voltages.
+            for (const double level : picture.scale().levels) {
+                int dashes = 0;
+                const int y = qRound(std::round(picture.at(0, level).y()) * ratio + ratio / 2 - 0.5);
+                for (int x = int(area.width() * ratio / 4); x < int(area.width() * ratio * 3 / 4); ++x)
+                    dashes += image.pixel(x, y) == MeasurePicture::GuideColour;
+                QVERIFY2(dashes > area.width() * ratio / 8, qPrintable(QStringLiteral("level %1 V").arg(level)));
+            }
+        }
+    }
+
+    // The graph follows the table's cursor: the row the student moves to
+    // in the table is the one ringed on the graph, and a new row takes it.
+    void graphRingsTheTableCursor()
+    {
+        const auto f = openPage(2);
+        for (const int e : {-4, 2, 6}) {
+            TestKit::dragSlider(f->VrEp, e);
+            takeRow(*f);
+        }
+        NotebookWindow *notebook = f->carnet(Carnet::Comparateur);
+        QCOMPARE(notebook->plot()->cursorRow(), 2);
+        notebook->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(notebook));
+        notebook->table()->setFocus();
+        QTest::keyClick(notebook->table(), Qt::Key_Up);
+        QCOMPARE(notebook->table()->currentIndex().row(), 1);
+        QCOMPARE(notebook->plot()->cursorRow(), 1);
+        QTest::keyClick(notebook->table(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(notebook->plot()->cursorRow(), 0);
+        takeRow(*f);
+        QCOMPARE(notebook->plot()->cursorRow(), 3);
+        // Ringed on the screen: the red ring round the row's mark.
+        const QImage shown = notebook->plot()->grab().toImage();
+        const MeasurePicture picture(*f->mesures(Carnet::Comparateur), notebook->plot()->chart(),
+                                     notebook->plot()->rect(), notebook->plot()->labelFont());
+        const QPointF at =
+            picture.at(f->mesures(Carnet::Comparateur)->value(3, 2), f->mesures(Carnet::Comparateur)->value(3, 3));
+        QVERIFY(drawnNear(shown, (at + QPointF(0, -7)) * shown.devicePixelRatio(), MeasurePicture::RingColour));
     }
 
     // The decoder's notebook open, the slider swept up and down by mouse:

@@ -1,4 +1,6 @@
 #include "GraphWindow.h"
+#include "MeasureTable.h"
+#include "NotebookWindow.h"
 #include "SavedFile.h"
 #include "TestKit.h"
 #include "TransferPoints.h"
@@ -146,8 +148,8 @@ using Saver = std::function<QString(const QString &path)>;
 
 Q_DECLARE_METATYPE(FaultyFolder::Fault)
 
-// Every save the student can make (the converter notebook's table as CSV,
-// its graph as PNG and SVG), into folders
+// Every save the student can make (a notebook's table as CSV, its graph as
+// PNG and SVG: the converter's graph N(U) and a lesson page's), into folders
 // where it cannot succeed: it says why, in French, leaves the file that was
 // there byte for byte, and leaves no temporary file or broken new file.
 class TestSaving : public QObject
@@ -156,12 +158,14 @@ class TestSaving : public QObject
 
     TransferPoints m_points;
     std::unique_ptr<GraphWindow> m_graph;
+    std::unique_ptr<MeasureTable> m_rows;
+    std::unique_ptr<NotebookWindow> m_notebook;
 
-    Saver saverFor(const QString &format)
+    Saver saverFor(const QString &window)
     {
-        if (format == QLatin1String("csv") || format == QLatin1String("png") || format == QLatin1String("svg"))
+        if (window == QLatin1String("graph N(U)"))
             return [this](const QString &path) { return m_graph->save(path); };
-        return {};
+        return [this](const QString &path) { return m_notebook->save(path); };
     }
 
 private slots:
@@ -171,31 +175,52 @@ private slots:
         for (int p = 5; p <= 100; p += 5)
             m_points.visit({p, p / 20});
         m_graph = std::make_unique<GraphWindow>(m_points, nullptr);
+
+        // A comparator's notebook: Vs against E+ - E-, between its levels.
+        const QString v = QStringLiteral("V");
+        m_rows = std::make_unique<MeasureTable>(QList<NotebookTable::Column>{{QStringLiteral("E+ − E−"), v},
+                                                                             {QStringLiteral("Vs"), v},
+                                                                             {QStringLiteral("V+"), v},
+                                                                             {QStringLiteral("V−"), v}});
+        for (int e = -15; e <= 15; e += 3)
+            m_rows->take({double(e), e > 0 ? 12.0 : e < 0 ? -12.0 : 0.0, 12, -12});
+        MeasureChart chart;
+        chart.title = QStringLiteral("Vs en fonction de E+ − E−");
+        chart.ys = {1};
+        chart.guide = MeasureChart::Guide::BiasLevels;
+        chart.biasPlus = 2;
+        chart.biasMinus = 3;
+        m_notebook = std::make_unique<NotebookWindow>(m_rows.get(), QStringLiteral("Carnet"), QStringLiteral("carnet"),
+                                                      nullptr, chart);
     }
 
     void failedSaveKeepsTheEarlierFile_data()
     {
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("format");
         QTest::addColumn<FaultyFolder::Fault>("fault");
         QTest::addColumn<bool>("withEarlier");
         QTest::addColumn<QString>("reason");
         const QString locked = QStringLiteral("Le dossier %1 est protégé en écriture.");
-        for (const char *format : {"csv", "png", "svg"}) {
-            const auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s, %s", format, name); };
-            row("no write rights, over a file") << format << FaultyFolder::NoWriteRights << true << locked;
-            row("no write rights, new file") << format << FaultyFolder::NoWriteRights << false << locked;
-            row("read-only disk, over a file") << format << FaultyFolder::ReadOnlyDisk << true << locked;
-            row("full disk, over a file")
-                << format << FaultyFolder::FullDisk << true << QStringLiteral("Le disque est plein.");
-            row("full disk, new file") << format << FaultyFolder::FullDisk << false
-                                       << QStringLiteral("Le disque est plein.");
-            row("missing folder") << format << FaultyFolder::Missing << false
-                                  << QStringLiteral("Le dossier %1 n'existe pas.");
-        }
+        for (const char *window : {"graph N(U)", "comparator notebook"})
+            for (const char *format : {"csv", "png", "svg"}) {
+                const auto row = [&](const char *name) -> QTestData & {
+                    return QTest::addRow("%s, %s, %s", window, format, name) << window << format;
+                };
+                row("no write rights, over a file") << FaultyFolder::NoWriteRights << true << locked;
+                row("no write rights, new file") << FaultyFolder::NoWriteRights << false << locked;
+                row("read-only disk, over a file") << FaultyFolder::ReadOnlyDisk << true << locked;
+                row("full disk, over a file")
+                    << FaultyFolder::FullDisk << true << QStringLiteral("Le disque est plein.");
+                row("full disk, new file") << FaultyFolder::FullDisk << false << QStringLiteral("Le disque est plein.");
+                row("missing folder") << FaultyFolder::Missing << false
+                                      << QStringLiteral("Le dossier %1 n'existe pas.");
+            }
     }
 
     void failedSaveKeepsTheEarlierFile()
     {
+        QFETCH(QString, window);
         QFETCH(QString, format);
         QFETCH(FaultyFolder::Fault, fault);
         QFETCH(bool, withEarlier);
@@ -206,7 +231,7 @@ private slots:
         const QStringList before = folder.files();
         const QString target = folder.path(name);
 
-        const QString said = folder.asUser([&] { return saverFor(format)(target); });
+        const QString said = folder.asUser([&] { return saverFor(window)(target); });
         if (reason.contains(QLatin1String("%1")))
             reason = reason.arg(QDir::toNativeSeparators(folder.folder()));
         QCOMPARE(said, reason);

@@ -1,0 +1,103 @@
+#include "MeasurePlot.h"
+
+#include "LabelFont.h"
+#include "NotebookTable.h"
+#include "ValueText.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+bool sameLines(const std::vector<QLineF> &a, const std::vector<QLineF> &b)
+{
+    // Under a third of a pixel apart: the same antialiased line.
+    const auto near = [](QPointF p, QPointF q) { return std::abs(p.x() - q.x()) + std::abs(p.y() - q.y()) < 0.3; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const QLineF &l, const QLineF &m) { return near(l.p1(), m.p1()) && near(l.p2(), m.p2()); });
+}
+
+}  // namespace
+
+MeasurePlot::MeasurePlot(const NotebookTable &table, const MeasureChart &chart, QWidget *parent)
+    : QWidget(parent), m_table(table), m_chart(chart)
+{
+    setObjectName(QStringLiteral("MeasurePlot"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The table beside it is what the keyboard and readers use; the graph
+    // follows its cursor.
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(chart.title);
+    connect(&table, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { rowsInserted(first, last); });
+    connect(&table, &QAbstractItemModel::rowsRemoved, this, qOverload<>(&QWidget::update));
+    connect(&table, &QAbstractItemModel::modelReset, this, [this] {
+        m_cursorRow = -1;
+        update();
+    });
+}
+
+QFont MeasurePlot::labelFont() const { return grownLabelFont(*this); }
+
+void MeasurePlot::setCursorRow(int row)
+{
+    if (row == m_cursorRow)
+        return;
+    if (isVisible()) {
+        const MeasurePicture now = picture();
+        for (const int r : {m_cursorRow, row})
+            if (r >= 0 && r < m_table.rowCount())
+                update(now.rowRect(r).toAlignedRect());
+    }
+    m_cursorRow = row;
+}
+
+// A row within the span and leaving the fitted lines where they were
+// repaints its own marks; one that widens the span or moves a line, the
+// whole graph.
+void MeasurePlot::rowsInserted(int first, int last)
+{
+    if (m_cursorRow >= first)
+        m_cursorRow += last - first + 1;  // the ring stays on its row
+    if (!isVisible())
+        return;
+    const MeasurePicture now = picture();
+    if (m_frameStale || now.scale() != m_frameKey.scale || !sameLines(now.lines(), m_drawnLines)) {
+        update();
+        return;
+    }
+    for (int row = first; row <= last; ++row)
+        update(now.rowRect(row).toAlignedRect());
+}
+
+void MeasurePlot::paintEvent(QPaintEvent *event)
+{
+    const MeasurePicture now = picture();
+    const FrameKey key{size(), devicePixelRatioF(), now.scale(), ValueText::decimalSeparator()};
+    if (m_frameStale || key != m_frameKey) {
+        m_frameKey = key;
+        m_frameStale = false;
+        m_frame = QPixmap(size() * key.ratio);
+        m_frame.setDevicePixelRatio(key.ratio);
+        QPainter painter(&m_frame);
+        now.drawFrame(painter);
+        if (event->rect() != rect())
+            update();  // the frame changed beyond the part asked for
+    }
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.drawPixmap(dirty, m_frame,
+                       QRectF(QPointF(dirty.topLeft()) * m_frameKey.ratio, QSizeF(dirty.size()) * m_frameKey.ratio));
+    now.drawRows(painter, dirty, m_cursorRow);
+    m_drawnLines = now.lines();
+}
+
+void MeasurePlot::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::LocaleChange)
+        m_frameStale = true;
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "MeasureChart.h"
+#include "MeasurePicture.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class NotebookTable;
+
+// A lesson page's graph on the screen, beside its notebook's table. It
+// paints from the table's rows and the row the table's cursor is on, and
+// nothing else; the frame (axes, levels, title) is kept in a picture made
+// again only when the span, the size or the font changes, so a row taken
+// within the span repaints its own marks.
+class MeasurePlot : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MeasurePlot(const NotebookTable &table, const MeasureChart &chart, QWidget *parent = nullptr);
+
+    const MeasureChart &chart() const { return m_chart; }
+    // The row ringed on the graph, or -1.
+    int cursorRow() const { return m_cursorRow; }
+    void setCursorRow(int row);
+
+    QSize sizeHint() const override { return {520, 300}; }
+    QSize minimumSizeHint() const override { return {260, 150}; }
+    QFont labelFont() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void rowsInserted(int first, int last);
+    MeasurePicture picture() const { return MeasurePicture(m_table, m_chart, rect(), labelFont()); }
+
+    const NotebookTable &m_table;
+    MeasureChart m_chart;
+    int m_cursorRow = -1;
+    QPixmap m_frame;
+    struct FrameKey
+    {
+        QSize size;
+        qreal ratio = 0;
+        MeasurePicture::Scale scale;
+        QChar separator;
+        bool operator==(const FrameKey &) const = default;
+    } m_frameKey;
+    bool m_frameStale = true;
+    std::vector<QLineF> m_drawnLines;  // as last painted
+};
