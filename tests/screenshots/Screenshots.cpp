@@ -59,6 +59,29 @@ bool save(QWidget *widget, const QString &path)
     return false;
 }
 
+// |window| with |tool| beside it on white, in one picture. Sizes in logical
+// pixels: a grab's width counts device pixels, twice as many at 200 %.
+bool saveBeside(QWidget *window, QWidget *tool, const QString &path)
+{
+    const QPixmap page = window->grab();
+    const QPixmap beside = tool->grab();
+    const QSizeF left = page.deviceIndependentSize(), right = beside.deviceIndependentSize();
+    const int gap = 12;
+    const qreal ratio = page.devicePixelRatio();
+    QImage both(QSizeF(left.width() + gap + right.width(), qMax(left.height(), right.height())).toSize() * ratio,
+                QImage::Format_RGB32);
+    both.setDevicePixelRatio(ratio);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawPixmap(QPointF(0, 0), page);
+    painter.drawPixmap(QPointF(left.width() + gap, 0), beside);
+    painter.end();
+    if (both.save(path))
+        return true;
+    QTextStream(stderr) << "cannot write " << path << '\n';
+    return false;
+}
+
 // The converter page with the graph window beside it, after the student
 // has swept U from 0 to Vréf in half volts and come back to 6.5 V, the
 // ideal staircase shown.
@@ -75,22 +98,9 @@ bool saveGraphBesidePage(QWidget *window, const QString &path)
     graph->resize(graph->sizeHint());
     graph->findChild<QPushButton *>(QStringLiteral("IdealButton"))->click();
     QCoreApplication::processEvents();
-    const QPixmap page = window->grab();
-    const QPixmap plot = graph->grab();
-    const int gap = 12;
-    QImage both(QSize(page.width() + gap + plot.width(), qMax(page.height(), plot.height())) * page.devicePixelRatio(),
-                QImage::Format_RGB32);
-    both.setDevicePixelRatio(page.devicePixelRatio());
-    both.fill(Qt::white);
-    QPainter painter(&both);
-    painter.drawPixmap(0, 0, page);
-    painter.drawPixmap(page.width() + gap, 0, plot);
-    painter.end();
+    const bool saved = saveBeside(window, graph, path);
     graph->close();
-    if (both.save(path))
-        return true;
-    QTextStream(stderr) << "cannot write " << path << '\n';
-    return false;
+    return saved;
 }
 
 // A lesson page with its notebook beside it, after the student took a row
@@ -105,23 +115,9 @@ bool saveNotebookBesidePage(QWidget *window, TFicheCAN::Carnet carnet,
     NotebookWindow *notebook = FicheCAN->carnet(carnet);
     notebook->resize(notebook->sizeHint());
     QCoreApplication::processEvents();
-    const QPixmap page = window->grab();
-    const QPixmap table = notebook->grab();
-    const int gap = 12;
-    QImage both(QSize(page.width() + gap + table.width(), qMax(page.height(), table.height()))
-                    * page.devicePixelRatio(),
-                QImage::Format_RGB32);
-    both.setDevicePixelRatio(page.devicePixelRatio());
-    both.fill(Qt::white);
-    QPainter painter(&both);
-    painter.drawPixmap(0, 0, page);
-    painter.drawPixmap(page.width() + gap, 0, table);
-    painter.end();
+    const bool saved = saveBeside(window, notebook, path);
     notebook->close();
-    if (both.save(path))
-        return true;
-    QTextStream(stderr) << "cannot write " << path << '\n';
-    return false;
+    return saved;
 }
 
 }  // namespace
