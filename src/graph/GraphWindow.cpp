@@ -61,6 +61,7 @@ GraphWindow::GraphWindow(const TransferPoints &points, QWidget *owner)
     auto *copy = addButton(tr("&Copier"), QKeySequence::Copy);
     copy->setObjectName(QStringLiteral("CopyButton"));
     connect(copy, &QPushButton::clicked, this, &GraphWindow::copyToClipboard);
+    connect(m_view, &NotebookView::copyRequested, copy, &QPushButton::click);
     //: Button: copies the table of measurements as text a spreadsheet pastes into cells
     auto *copyTable = addButton(tr("Copier le &tableau"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyTable->setObjectName(QStringLiteral("CopyTableButton"));

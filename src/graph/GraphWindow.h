@@ -1,12 +1,12 @@
 #pragma once
 
+#include "NotebookView.h"
 #include "TransferPoints.h"
 
 #include <QWidget>
 
 class QPainter;
 class QPushButton;
-class QTableView;
 class TransferPlot;
 class TransferTable;
 
@@ -76,6 +76,6 @@ private:
     const TransferPoints &m_points;
     TransferPlot *m_plot;
     TransferTable *m_table;
-    QTableView *m_view;
+    NotebookView *m_view;
     QString m_unsaid;  // what a save did, waiting for the window to be active
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -52,6 +53,11 @@ void NotebookView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         emit deleteRequested();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)
+        && isSignalConnected(QMetaMethod::fromSignal(&NotebookView::copyRequested))) {
+        emit copyRequested();
         return;
     }
     QTableView::keyPressEvent(event);

@@ -47,6 +47,10 @@ signals:
     // Suppr on the table: the item view takes the key for itself before
     // the window's shortcut can see it.
     void deleteRequested();
+    // Ctrl+C on the table, taken by the item view for the current cell's
+    // text: a window with a graph copies its picture instead, as its
+    // button says.
+    void copyRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

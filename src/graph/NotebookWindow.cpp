@@ -59,6 +59,7 @@ NotebookWindow::NotebookWindow(MeasureTable *table, const QString &title, const 
         //: Button: copies the graph's picture to the clipboard
         auto *copyPicture = addButton(tr("&Copier le graphe"), QKeySequence::Copy, "CopyButton");
         connect(copyPicture, &QPushButton::clicked, this, &NotebookWindow::copyPictureToClipboard);
+        connect(m_view, &NotebookView::copyRequested, copyPicture, &QPushButton::click);
         buttons->addWidget(copyPicture);
     }
     buttons->addWidget(save);

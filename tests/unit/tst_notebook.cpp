@@ -356,6 +356,16 @@ private slots:
         const QPointF at =
             picture.at(f->mesures(Carnet::Comparateur)->value(3, 2), f->mesures(Carnet::Comparateur)->value(3, 3));
         QVERIFY(drawnNear(shown, (at + QPointF(0, -7)) * shown.devicePixelRatio(), MeasurePicture::RingColour));
+
+        // Ctrl+C from the table copies the graph's picture, ring left out.
+        QApplication::clipboard()->clear();
+        notebook->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(notebook));
+        QTest::keyClick(notebook->table(), Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), MeasurePicture::ExportSize * 2);
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+                 notebook->picture().convertToFormat(QImage::Format_RGB32));
     }
 
     // The decoder's notebook open, the slider swept up and down by mouse:
