@@ -32,8 +32,12 @@ MeasurePlot::MeasurePlot(const NotebookTable &table, const MeasureChart &chart, 
     setAccessibleName(chart.title);
     connect(&table, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) { rowsInserted(first, last); });
-    connect(&table, &QAbstractItemModel::rowsRemoved, this, qOverload<>(&QWidget::update));
+    connect(&table, &QAbstractItemModel::rowsRemoved, this, [this] {
+        rowsChanged();
+        update();
+    });
     connect(&table, &QAbstractItemModel::modelReset, this, [this] {
+        rowsChanged();
         m_cursorRow = -1;
         update();
     });
@@ -41,12 +45,21 @@ MeasurePlot::MeasurePlot(const NotebookTable &table, const MeasureChart &chart, 
 
 QFont MeasurePlot::labelFont() const { return grownLabelFont(*this); }
 
+const MeasurePicture &MeasurePlot::picture()
+{
+    if (!m_picture || m_pictureSize != size()) {
+        m_picture.emplace(m_table, m_chart, rect(), labelFont());
+        m_pictureSize = size();
+    }
+    return *m_picture;
+}
+
 void MeasurePlot::setCursorRow(int row)
 {
     if (row == m_cursorRow)
         return;
     if (isVisible()) {
-        const MeasurePicture now = picture();
+        const MeasurePicture &now = picture();
         for (const int r : {m_cursorRow, row})
             if (r >= 0 && r < m_table.rowCount())
                 update(now.rowRect(r).toAlignedRect());
@@ -61,9 +74,10 @@ void MeasurePlot::rowsInserted(int first, int last)
 {
     if (m_cursorRow >= first)
         m_cursorRow += last - first + 1;  // the ring stays on its row
+    rowsChanged();
     if (!isVisible())
         return;
-    const MeasurePicture now = picture();
+    const MeasurePicture &now = picture();
     if (m_frameStale || now.scale() != m_frameKey.scale || !sameLines(now.lines(), m_drawnLines)) {
         update();
         return;
@@ -74,7 +88,7 @@ void MeasurePlot::rowsInserted(int first, int last)
 
 void MeasurePlot::paintEvent(QPaintEvent *event)
 {
-    const MeasurePicture now = picture();
+    const MeasurePicture &now = picture();
     const FrameKey key{size(), devicePixelRatioF(), now.scale(), ValueText::decimalSeparator()};
     if (m_frameStale || key != m_frameKey) {
         m_frameKey = key;
@@ -97,7 +111,9 @@ void MeasurePlot::paintEvent(QPaintEvent *event)
 void MeasurePlot::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
-        || event->type() == QEvent::LocaleChange)
+        || event->type() == QEvent::LocaleChange) {
         m_frameStale = true;
+        m_picture.reset();
+    }
     QWidget::changeEvent(event);
 }

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+
 class NotebookTable;
 
 // A lesson page's graph on the screen, beside its notebook's table. It
@@ -35,7 +37,11 @@ protected:
 
 private:
     void rowsInserted(int first, int last);
-    MeasurePicture picture() const { return MeasurePicture(m_table, m_chart, rect(), labelFont()); }
+    // The layout for the rows, size and font of now: made again only after
+    // one of them changed, since measuring the ticks' texts costs more than
+    // drawing a row.
+    const MeasurePicture &picture();
+    void rowsChanged() { m_picture.reset(); }
 
     const NotebookTable &m_table;
     MeasureChart m_chart;
@@ -51,4 +57,6 @@ private:
     } m_frameKey;
     bool m_frameStale = true;
     std::vector<QLineF> m_drawnLines;  // as last painted
+    std::optional<MeasurePicture> m_picture;
+    QSize m_pictureSize;
 };
