@@ -143,33 +143,57 @@ private slots:
         }
     }
 
-    // The ladder's table leaves the program as a spreadsheet reads it:
+    // Each page's table leaves the program as a spreadsheet reads it:
     // copied as tab-separated columns, or as CSV with ';' between columns
     // under French numbers and ',' under C ones. Python's own CSV reader
-    // gives back each header with its unit and every value the table holds,
-    // negative voltages and the rounded current included.
-    void ladderTableReadBack_data()
+    // gives back each header with its unit and every value the table holds:
+    // negative voltages, the ladder's rounded current, the comparator's
+    // "E+ − E−", the decoder's logic levels.
+    void tableReadBack_data()
     {
+        QTest::addColumn<Carnet>("page");
         QTest::addColumn<QString>("how");
-        QTest::newRow("clipboard") << "clipboard";
-        QTest::newRow("CSV") << "csv";
+        for (const char *how : {"clipboard", "csv"}) {
+            QTest::addRow("ladder, %s", how) << Carnet::Resistance << how;
+            QTest::addRow("comparator, %s", how) << Carnet::Comparateur << how;
+            QTest::addRow("decoder, %s", how) << Carnet::Decodeur << how;
+        }
     }
 
-    void ladderTableReadBack()
+    void tableReadBack()
     {
+        QFETCH(Carnet, page);
         QFETCH(QString, how);
-        const auto f = openPage(1);
-        for (const QPoint move : {QPoint(-7, 3), QPoint(12, 11), QPoint(20, 1)}) {
-            TestKit::dragSlider(f->BarValeurRef, move.x());
-            TestKit::dragSlider(f->BarResistance, move.y());
-            takeRow(*f);
+        const auto f = openPage(page == Carnet::Resistance ? 1 : page == Carnet::Comparateur ? 2 : 3);
+        switch (page) {
+        case Carnet::Resistance:
+            for (const QPoint move : {QPoint(-7, 3), QPoint(12, 11), QPoint(20, 1)}) {
+                TestKit::dragSlider(f->BarValeurRef, move.x());
+                TestKit::dragSlider(f->BarResistance, move.y());
+                takeRow(*f);
+            }
+            break;
+        case Carnet::Comparateur:
+            // Negative voltages, and a header with a minus sign: "E+ − E− (V)".
+            f->setBias(ValueText::integerVolts(12), ValueText::integerVolts(-12));
+            for (const QPoint move : {QPoint(-7, 3), QPoint(12, -11), QPoint(0, 0)}) {
+                TestKit::dragSlider(f->VrEp, move.x());
+                TestKit::dragSlider(f->VrEm, move.y());
+                takeRow(*f);
+            }
+            break;
+        case Carnet::Decodeur:
+            takeRow(*f);  // opens the notebook: its first state's row
+            for (const int position : {200, 500, 900})
+                TestKit::dragSlider(f->VrTrackBar, position);
+            break;
         }
-        MeasureTable *t = f->mesures(Carnet::Resistance);
-        QCOMPARE(t->rowCount(), 3);
+        MeasureTable *t = f->mesures(page);
+        QCOMPARE(t->rowCount(), page == Carnet::Decodeur ? 4 : 3);
         QByteArray text;
         QString delimiter;
         if (how == QLatin1String("clipboard")) {
-            f->carnet(Carnet::Resistance)->findChild<QPushButton *>(QStringLiteral("CopyTableButton"))->click();
+            f->carnet(page)->findChild<QPushButton *>(QStringLiteral("CopyTableButton"))->click();
             text = QApplication::clipboard()->text().toUtf8();
             delimiter = QStringLiteral("\t");
         } else {
@@ -191,7 +215,8 @@ private slots:
         for (int r = 0; r < t->rowCount(); ++r)
             for (int c = 0; c < t->columnCount(); ++c)
                 QCOMPARE(rows[r + 1].toArray()[c].toDouble(), t->value(r, c));
-        QCOMPARE(rows[1].toArray()[12].toDouble(), -0.47);  // -7 V over 5 x 3 kΩ, as the box shows it
+        if (page == Carnet::Resistance)
+            QCOMPARE(rows[1].toArray()[12].toDouble(), -0.47);  // -7 V over 5 x 3 kΩ, as the box shows it
     }
 
     // The comparator: E+, E-, their difference and the output the page
