@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(parent)
 {
@@ -23,6 +24,15 @@ NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(p
     setTabKeyNavigation(false);  // Tab goes on to the buttons
     setWordWrap(false);
     setItemDelegate(new NotebookCellPainter(this));
+    setHorizontalHeader(new NotebookHeader(Qt::Horizontal, this));
+    setVerticalHeader(new NotebookHeader(Qt::Vertical, this));
+    // A row inserted would lay the whole table out again on the next turn
+    // of the event loop and repaint every cell: the columns and the rows'
+    // height are fixed here, so only the new rows and those below move.
+    const bool replaced =
+        disconnect(verticalHeader(), SIGNAL(sectionCountChanged(int, int)), this, SLOT(rowCountChanged(int, int)));
+    Q_ASSERT(replaced);
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &NotebookView::rowCountChangedBy);
 
     // Sizing to contents would measure every cell of the table again for
     // each row taken; the widest value a notebook holds is known.
@@ -40,10 +50,9 @@ NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(p
     side->setSectionResizeMode(QHeaderView::Fixed);
     side->setHighlightSections(false);
     side->setDefaultSectionSize(cells.height() + 8);
-    side->setMinimumWidth(cells.horizontalAdvance(QStringLiteral("888")) + 12);  // up to row 999 in sight
     // Every column in sight beside the graph or the buttons.
     m_everyColumnWidth =
-        top->length() + side->minimumWidth() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 4;
+        top->length() + side->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 4;
 }
 
 QSize NotebookView::sizeHint() const { return {m_everyColumnWidth, QTableView::sizeHint().height()}; }
@@ -55,6 +64,56 @@ void NotebookView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void NotebookView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    m_firstInserted = start;
+    QTableView::rowsInserted(parent, start, end);
+}
+
+// Rows inserted in sight: the scroll bars and the headers' room are
+// brought up to date and only the rows from the first one inserted down
+// to the last are painted again (below the last row there is nothing to
+// paint). Anything else (rows removed, the table emptied or started again,
+// rows reaching past the bottom, where the table is about to scroll) is
+// laid out whole, as Qt's table does it.
+void NotebookView::rowCountChangedBy(int oldCount, int newCount)
+{
+    const int first = std::exchange(m_firstInserted, -1);
+    const bool inSight = first >= 0 && newCount > oldCount && verticalScrollBar()->value() == 0
+                         && rowViewportPosition(newCount - 1) + rowHeight(newCount - 1) <= viewport()->height();
+    if (!inSight) {
+        rowCountChanged(oldCount, newCount);
+        return;
+    }
+    const int bottom = rowViewportPosition(newCount - 1) + rowHeight(newCount - 1);
+    updateGeometries();
+    const int top = rowViewportPosition(first);
+    viewport()->update(0, top, viewport()->width(), bottom - top);
+    QWidget *numbers = verticalHeader()->viewport();
+    numbers->update(0, top, numbers->width(), bottom - top);
+}
+
+NotebookHeader::NotebookHeader(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent)
+{
+    setSectionsClickable(true);  // a row's number selects the row, as in any table
+}
+
+QSize NotebookHeader::sizeHint() const
+{
+    if (orientation() == Qt::Horizontal)
+        return QHeaderView::sizeHint();
+    int digits = 3;
+    for (int rows = count(); rows >= 1000; rows /= 10)
+        ++digits;
+    return {fontMetrics().horizontalAdvance(u'8') * digits + 12, defaultSectionSize()};
+}
+
+void NotebookHeader::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (highlightSections())
+        QHeaderView::selectionChanged(selected, deselected);
 }
 
 void NotebookCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

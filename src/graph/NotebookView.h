@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QHeaderView>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -27,6 +28,22 @@ private:
     mutable QFont m_font;
 };
 
+// A notebook table's row or column headings. They never show the
+// selection, so a row selected repaints none of them; the row numbers' side
+// is as wide as the widest number (at least three digits), known from the
+// font without measuring each heading again for every row taken.
+class NotebookHeader : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    NotebookHeader(Qt::Orientation orientation, QWidget *parent);
+    QSize sizeHint() const override;
+
+protected:
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+};
+
 // A notebook's table on the screen: Qt's own table view, so screen readers
 // meet a real table, read-only, a row selected whole. Its columns are sized
 // once, each to its header or its widest possible value, and its rows all
@@ -50,7 +67,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
 
 private:
+    void rowCountChangedBy(int oldCount, int newCount);
+
     int m_everyColumnWidth = 0;
+    int m_firstInserted = -1;  // rows just inserted from here, not yet laid out
 };

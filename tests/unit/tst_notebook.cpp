@@ -7,10 +7,12 @@
 #include "ValueText.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QJsonArray>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
@@ -73,7 +75,26 @@ QAccessibleTableInterface *tableOf(QTableView *view)
     return node ? node->tableInterface() : nullptr;
 }
 
+// What a window shows once every repaint it asked for is done: on the
+// offscreen platform, its backing store's image.
+QImage shown(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QPaintDevice *device = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const QImage *store = static_cast<QImage *>(device);
+    const qreal ratio = store->devicePixelRatio();
+    return store->copy(QRect(QPoint(), window->size() * ratio)).convertToFormat(QImage::Format_RGB32);
+}
+
+// How a notebook's table was worked with before it is looked at.
+enum class Work { Append, PastTheBottom, DeleteThenTake, DecoderDown };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Work)
 
 class TestNotebook : public QObject
 {
@@ -348,6 +369,73 @@ private slots:
         QCOMPARE(cells, QStringList({"4 V", "-1 V", "5 V", "12 V", "12 V", "-12 V"}));
         QCOMPARE(view->accessibleDescription(),
                  QStringLiteral("E+ 4 V, E− -1 V, E+ − E− 5 V, Vs 12 V, V+ 12 V, V− -12 V. 1 mesure"));
+    }
+
+    // A row taken repaints only the rows it moves: what the notebook shows
+    // afterwards is what it shows painted whole, whether the rows come
+    // at the bottom, past it (the table scrolls), after a row deleted or
+    // above the others (the decoder swept down keeps the truth table's
+    // order by inserting each new state first).
+    void screenIsTheTablePaintedWhole_data()
+    {
+        QTest::addColumn<Carnet>("page");
+        QTest::addColumn<Work>("work");
+        QTest::newRow("ladder, rows at the bottom") << Carnet::Resistance << Work::Append;
+        QTest::newRow("ladder, rows past the bottom") << Carnet::Resistance << Work::PastTheBottom;
+        QTest::newRow("ladder, a row deleted then one taken") << Carnet::Resistance << Work::DeleteThenTake;
+        QTest::newRow("decoder, swept down") << Carnet::Decodeur << Work::DecoderDown;
+    }
+
+    void screenIsTheTablePaintedWhole()
+    {
+        QFETCH(Carnet, page);
+        QFETCH(Work, work);
+        const auto f = openPage(page == Carnet::Decodeur ? 3 : 1);
+        NotebookWindow *window = nullptr;
+        // The window settles (the focus leaving it for the page, say) within
+        // the deadline; a row left unpainted never does.
+        const auto look = [&] {
+            window = f->carnet(page);
+            QVERIFY(window && QTest::qWaitForWindowExposed(window));
+            QVERIFY2(!shown(window).isNull(), "the notebook has no backing store image to read");
+            QTRY_COMPARE(shown(window), window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        };
+        if (work == Work::DecoderDown) {
+            TestKit::dragSlider(f->VrTrackBar, f->VrTrackBar->maxValue());
+            QTest::keyClick(f.get(), Qt::Key_M, Qt::ControlModifier);
+            look();
+            TVrTrackBar *bar = f->VrTrackBar;
+            TestKit::press(bar, bar->thumbRect().center());
+            for (int p = bar->maxValue(); p >= 0; p -= 25) {
+                TestKit::moveHeld(bar, bar->pointForPosition(p));
+                look();
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            TestKit::release(bar, bar->pointForPosition(0));
+            QCOMPARE(f->mesures(page)->rowCount(), 5);
+            return;
+        }
+        const int rows = work == Work::PastTheBottom ? 30 : 4;
+        for (int i = 0; i < rows; ++i) {
+            TestKit::dragSlider(f->BarValeurRef, i - 10);
+            takeRow(*f);
+            look();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (work == Work::PastTheBottom)
+            QVERIFY(window->table()->verticalScrollBar()->value() > 0);
+        if (work == Work::DeleteThenTake) {
+            window->table()->setCurrentIndex(f->mesures(page)->index(1, 0));
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window->table(), Qt::Key_Delete);
+            look();
+            takeRow(*f);
+            look();
+            QCOMPARE(f->mesures(page)->rowCount(), rows);
+        }
     }
 
     // Ending the program asks while any notebook holds rows neither saved
