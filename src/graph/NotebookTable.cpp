@@ -2,6 +2,8 @@
 
 #include "ValueText.h"
 
+#include <bit>
+
 QString NotebookTable::header(int column) const
 {
     const Column c = columns().value(column);
@@ -10,7 +12,17 @@ QString NotebookTable::header(int column) const
 
 QString NotebookTable::number(int row, int column) const
 {
-    return ValueText::general(value(row, column), 15, ValueText::decimalSeparator());
+    const double v = value(row, column);
+    const QChar separator = ValueText::decimalSeparator();
+    if (separator != m_numbersSeparator || m_numbers.size() >= 4096) {  // a few sliders' positions at most
+        m_numbers.clear();
+        m_numbersSeparator = separator;
+    }
+    const quint64 bits = std::bit_cast<quint64>(v);  // -0 and 0 apart
+    auto it = m_numbers.constFind(bits);
+    if (it == m_numbers.constEnd())
+        it = m_numbers.insert(bits, ValueText::general(v, 15, separator));
+    return *it;
 }
 
 QString NotebookTable::spoken(int row, int column) const
