@@ -102,12 +102,28 @@ NotebookHeader::NotebookHeader(Qt::Orientation orientation, QWidget *parent) : Q
 
 QSize NotebookHeader::sizeHint() const
 {
-    if (orientation() == Qt::Horizontal)
-        return QHeaderView::sizeHint();
-    int digits = 3;
-    for (int rows = count(); rows >= 1000; rows /= 10)
-        ++digits;
-    return {fontMetrics().horizontalAdvance(u'8') * digits + 12, defaultSectionSize()};
+    if (orientation() == Qt::Vertical) {
+        int digits = 3;
+        for (int rows = count(); rows >= 1000; rows /= 10)
+            ++digits;
+        return {fontMetrics().horizontalAdvance(u'8') * digits + 12, defaultSectionSize()};
+    }
+    if (m_measured.count != count() || m_measured.style != style() || m_measured.font != font())
+        m_measured = {QHeaderView::sizeHint(), font(), style(), count()};
+    return m_measured.hint;
+}
+
+void NotebookHeader::setModel(QAbstractItemModel *model)
+{
+    QHeaderView::setModel(model);
+    if (model)
+        connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_measured.count = -1; });
+}
+
+void NotebookHeader::currentChanged(const QModelIndex &current, const QModelIndex &old)
+{
+    if (highlightSections())
+        QHeaderView::currentChanged(current, old);
 }
 
 void NotebookHeader::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

@@ -29,9 +29,11 @@ private:
 };
 
 // A notebook table's row or column headings. They never show the
-// selection, so a row selected repaints none of them; the row numbers' side
-// is as wide as the widest number (at least three digits), known from the
-// font without measuring each heading again for every row taken.
+// selection or the current cell, so a row taken repaints none of them but
+// its own number; the row numbers' side is as wide as the widest number
+// (at least three digits), known from the font, and the column headings'
+// height is measured once for their texts, font and style, where Qt
+// measures every heading again whenever a row is laid out.
 class NotebookHeader : public QHeaderView
 {
     Q_OBJECT
@@ -39,9 +41,21 @@ class NotebookHeader : public QHeaderView
 public:
     NotebookHeader(Qt::Orientation orientation, QWidget *parent);
     QSize sizeHint() const override;
+    void setModel(QAbstractItemModel *model) override;
 
 protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &old) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+
+private:
+    struct Measured
+    {
+        QSize hint;
+        QFont font;
+        const QStyle *style = nullptr;
+        int count = -1;
+    };
+    mutable Measured m_measured;
 };
 
 // A notebook's table on the screen: Qt's own table view, so screen readers
