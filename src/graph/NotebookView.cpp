@@ -132,6 +132,53 @@ void NotebookHeader::selectionChanged(const QItemSelection &selected, const QIte
         QHeaderView::selectionChanged(selected, deselected);
 }
 
+bool NotebookHeader::Look::sameAs(const Look &other) const
+{
+    return text == other.text && size == other.size && ratio == other.ratio && state == other.state
+           && position == other.position && selectedPosition == other.selectedPosition
+           && sortIndicator == other.sortIndicator && alignment == other.alignment && palette == other.palette
+           && font == other.font;
+}
+
+void NotebookHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    if (!option.icon.isNull()) {  // none in a notebook; an icon's look is not kept
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    Look wanted{option.text,
+                rect.size(),
+                painter->device()->devicePixelRatio(),
+                int(option.state),
+                int(option.position),
+                int(option.selectedPosition),
+                int(option.sortIndicator),
+                int(option.textAlignment),
+                option.palette.cacheKey(),
+                painter->font(),
+                {}};
+    auto look = std::find_if(m_looks.begin(), m_looks.end(), [&](const Look &l) { return l.sameAs(wanted); });
+    if (look == m_looks.end()) {
+        if (m_looks.size() >= 64)
+            m_looks.erase(m_looks.begin());
+        wanted.drawn = QPixmap(rect.size() * wanted.ratio);
+        wanted.drawn.setDevicePixelRatio(wanted.ratio);
+        wanted.drawn.fill(Qt::transparent);
+        QPainter on(&wanted.drawn);
+        on.setFont(painter->font());
+        QHeaderView::paintSection(&on, QRect(QPoint(), rect.size()), logicalIndex);
+        on.end();
+        m_looks.push_back(std::move(wanted));
+        look = m_looks.end() - 1;
+    }
+    painter->drawPixmap(rect.topLeft(), look->drawn);
+}
+
 void NotebookCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const bool selected = option.state & QStyle::State_Selected;

@@ -2,9 +2,12 @@
 
 #include <QHash>
 #include <QHeaderView>
+#include <QPixmap>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <vector>
 
 class NotebookTable;
 
@@ -46,8 +49,26 @@ public:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &old) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    // The style draws a heading's bevel as polygons and lays its text out
+    // anew at every paint, and a row inserted repaints every row number:
+    // each heading's look is drawn once, then copied.
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 
 private:
+    // A heading as the style draws it: everything it reads from the option,
+    // and the painter's font (Qt makes a highlighted heading bold through it).
+    struct Look
+    {
+        QString text;
+        QSize size;
+        qreal ratio;
+        int state, position, selectedPosition, sortIndicator, alignment;
+        qint64 palette;
+        QFont font;
+        QPixmap drawn;
+        bool sameAs(const Look &other) const;
+    };
+    mutable std::vector<Look> m_looks;  // the headings in sight, a few dozen at most
     struct Measured
     {
         QSize hint;
