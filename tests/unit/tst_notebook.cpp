@@ -1,5 +1,7 @@
 #include "MeasureTable.h"
+#include "NotebookView.h"
 #include "NotebookWindow.h"
+#include "ScreenZoom.h"
 #include "TBitBtn.h"
 #include "TPanel.h"
 #include "TestKit.h"
@@ -12,6 +14,7 @@
 #include <QJsonArray>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
@@ -436,6 +439,62 @@ private slots:
             look();
             QCOMPARE(f->mesures(page)->rowCount(), rows);
         }
+    }
+
+    // The notebook keeps each heading's look: it is the one Qt's own
+    // headings draw through the style, row numbers and column headings,
+    // a heading held down by the mouse included, and still so once drawn
+    // from what was kept, at the same zoom or after a zoom to 200 %.
+    void headingsLookAsQtDrawsThem_data()
+    {
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("column headings") << Qt::Horizontal << 1.0 << false;
+        QTest::newRow("row numbers") << Qt::Vertical << 1.0 << false;
+        QTest::newRow("row numbers, one held down") << Qt::Vertical << 1.0 << true;
+        QTest::newRow("column headings, zoomed") << Qt::Horizontal << 2.0 << false;
+        QTest::newRow("row numbers, zoomed") << Qt::Vertical << 2.0 << false;
+    }
+
+    void headingsLookAsQtDrawsThem()
+    {
+        QFETCH(Qt::Orientation, orientation);
+        QFETCH(double, zoom);
+        QFETCH(bool, held);
+        MeasureTable table({{QStringLiteral("Vréf"), QStringLiteral("V")},
+                            {QStringLiteral("I"), QStringLiteral("mA")},
+                            {QStringLiteral("N"), {}}});
+        for (double v : {1.0, -2.5, 10.0})
+            table.take({v, v / 4, v * 2});
+        QWidget window;
+        NotebookHeader ours(orientation, &window);
+        QHeaderView qts(orientation, &window);
+        const QList<QHeaderView *> both{&ours, &qts};
+        int place = 0;
+        for (QHeaderView *h : both) {
+            h->setModel(&table);
+            h->setSectionsClickable(true);
+            h->setHighlightSections(false);
+            h->setSectionResizeMode(QHeaderView::Fixed);
+            h->setGeometry(orientation == Qt::Horizontal ? QRect(0, place, 300, 24) : QRect(place, 0, 40, 120));
+            place += 150;
+        }
+        window.resize(320, 320);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint second(5, ours.sectionViewportPosition(1) + 5);
+        if (held)
+            for (QHeaderView *h : both)
+                TestKit::press(h->viewport(), second);
+        const auto look = [](QHeaderView &h) { return h.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        QCOMPARE(look(ours), look(qts));
+        const auto restore = qScopeGuard([] { ScreenZoom::setZoom(1.0); });
+        ScreenZoom::setZoom(zoom);
+        QCOMPARE(look(ours), look(qts));
+        if (held)
+            for (QHeaderView *h : both)
+                TestKit::release(h->viewport(), second);
     }
 
     // Ending the program asks while any notebook holds rows neither saved
