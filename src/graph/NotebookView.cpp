@@ -188,8 +188,13 @@ void NotebookCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QStaticText &text = laidOut(index.data(Qt::DisplayRole).toString(), option.font);
     const int margin = option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1 : 3;
     const QSizeF size = text.size();
-    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
+    // The table paints its cells one after the other with the same ink and
+    // type: a pen or font set again would be prepared again for nothing.
+    const QColor &ink = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    if (painter->pen().color() != ink || painter->pen().style() != Qt::SolidLine || painter->pen().widthF() != 1)
+        painter->setPen(ink);
+    if (painter->font() != option.font)
+        painter->setFont(option.font);
     painter->drawStaticText(QPointF(option.rect.right() - margin - size.width(),
                                     option.rect.top() + (option.rect.height() - size.height()) / 2),
                             text);
