@@ -72,8 +72,7 @@ void NotebookView::rowsInserted(const QModelIndex &parent, int start, int end)
     QTableView::rowsInserted(parent, start, end);
 }
 
-// Rows inserted in sight: the scroll bars and the headers' room are
-// brought up to date and only the rows from the first one inserted down
+// Rows inserted in sight: only the rows from the first one inserted down
 // to the last are painted again (below the last row there is nothing to
 // paint). Anything else (rows removed, the table emptied or started again,
 // rows reaching past the bottom, where the table is about to scroll) is
@@ -87,8 +86,10 @@ void NotebookView::rowCountChangedBy(int oldCount, int newCount)
         rowCountChanged(oldCount, newCount);
         return;
     }
+    // Every row in sight before and after, unscrolled: the scroll bars'
+    // ranges stay nothing and the headers keep their room, so nothing is
+    // laid out again.
     const int bottom = rowViewportPosition(newCount - 1) + rowHeight(newCount - 1);
-    updateGeometries();
     const int top = rowViewportPosition(first);
     viewport()->update(0, top, viewport()->width(), bottom - top);
     QWidget *numbers = verticalHeader()->viewport();
