@@ -33,11 +33,22 @@ QString NotebookTable::spoken(int row, int column) const
 
 QString NotebookTable::spokenRow(int row) const
 {
+    // Said after every row taken: written straight into one string.
     const QList<Column> all = columns();
-    QStringList cells;
-    for (int c = 0; c < all.size(); ++c)
-        cells << all[c].quantity + u' ' + spoken(row, c);
-    return cells.join(QStringLiteral(", "));
+    QString said;
+    said.reserve(all.size() * 16);
+    for (int c = 0; c < all.size(); ++c) {
+        if (c > 0)
+            said += QLatin1String(", ");
+        said += all[c].quantity;
+        said += u' ';
+        said += number(row, c);
+        if (!all[c].unit.isEmpty()) {
+            said += u' ';
+            said += all[c].unit;
+        }
+    }
+    return said;
 }
 
 namespace {
