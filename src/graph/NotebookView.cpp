@@ -91,9 +91,29 @@ void NotebookView::rowCountChangedBy(int oldCount, int newCount)
     // laid out again.
     const int bottom = rowViewportPosition(newCount - 1) + rowHeight(newCount - 1);
     const int top = rowViewportPosition(first);
-    viewport()->update(0, top, viewport()->width(), bottom - top);
+    viewport()->update(rowsBand(top, bottom));
     QWidget *numbers = verticalHeader()->viewport();
     numbers->update(0, top, numbers->width(), bottom - top);
+}
+
+// Rows from |top| to |bottom| in the viewport, as wide as the columns
+// and their grid lines: a row taken is selected as it is inserted, and the
+// two bands (the row left, the row taken) then make one, which the table
+// paints in one pass, each grid line drawn once.
+QRect NotebookView::rowsBand(int top, int bottom) const
+{
+    const int right = std::min(viewport()->width(), horizontalHeader()->length() - horizontalOffset());
+    return {0, top, right, bottom - top};
+}
+
+QRegion NotebookView::visualRegionForSelection(const QItemSelection &selection) const
+{
+    QRegion region;
+    for (const QItemSelectionRange &range : selection)
+        if (range.isValid())
+            region += rowsBand(rowViewportPosition(range.top()),
+                               rowViewportPosition(range.bottom()) + rowHeight(range.bottom()));
+    return region;
 }
 
 NotebookHeader::NotebookHeader(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent)
