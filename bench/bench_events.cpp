@@ -136,6 +136,18 @@ std::vector<Event> events()
              settle();
          },
          [f](bool) { f->takeMeasure(TFicheCAN::Carnet::Resistance); }},
+        // The same with the table nearly full, as after a lesson's worth of
+        // measurements: seven rows in sight, the eighth taken.
+        {"Ctrl+Entrée (ladder notebook, 8th row)", f, 1,
+         [f](bool) {
+             if (!f->carnet(TFicheCAN::Carnet::Resistance) || !f->carnet(TFicheCAN::Carnet::Resistance)->isVisible())
+                 f->toggleCarnet(TFicheCAN::Carnet::Resistance);
+             f->mesures(TFicheCAN::Carnet::Resistance)->clear();
+             for (int i = 0; i < 7; ++i)
+                 f->takeMeasure(TFicheCAN::Carnet::Resistance);
+             settle();
+         },
+         [f](bool) { f->takeMeasure(TFicheCAN::Carnet::Resistance); }},
     };
 }
 
@@ -284,6 +296,9 @@ int main(int argc, char *argv[])
     const double row = median(samples[{"Ctrl+Entrée (ladder notebook, row taken)", 1.0}]);
     std::printf("notebook row taken: %.1f us (goal: below one slider event, %.1f us) %s\n", row, slider,
                 row < slider ? "met" : "MISSED");
+    const double eighth = median(samples[{"Ctrl+Entrée (ladder notebook, 8th row)", 1.0}]);
+    std::printf("notebook 8th row taken: %.1f us (goal: below one slider event, %.1f us) %s\n", eighth, slider,
+                eighth < slider ? "met" : "MISSED");
     if (FicheCAN->graphe() && FicheCAN->graphe()->isVisible())
         FicheCAN->toggleGraphe();
     // A zoom step: Qt's factor changed on the screen, the windows resized and

@@ -108,7 +108,13 @@ QLineF MeasurePicture::lineThroughZero(double slope) const
     }
     if (from >= to)
         return {};
-    return {at(from, slope * from), at(to, slope * to)};
+    // On a 256th of a pixel: a slope fitted again to one more row moves in
+    // its last bits, and the line drawn must then be the very same line, or
+    // a repaint of the new row's marks alone would leave it drawn two ways.
+    const auto snapped = [](QPointF p) {
+        return QPointF(std::round(p.x() * 256) / 256, std::round(p.y() * 256) / 256);
+    };
+    return {snapped(at(from, slope * from)), snapped(at(to, slope * to))};
 }
 
 QRectF MeasurePicture::rowRect(int row) const

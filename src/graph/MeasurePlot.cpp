@@ -7,21 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-bool sameLines(const std::vector<QLineF> &a, const std::vector<QLineF> &b)
-{
-    // Under a third of a pixel apart: the same antialiased line.
-    const auto near = [](QPointF p, QPointF q) { return std::abs(p.x() - q.x()) + std::abs(p.y() - q.y()) < 0.3; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](const QLineF &l, const QLineF &m) { return near(l.p1(), m.p1()) && near(l.p2(), m.p2()); });
-}
-
-}  // namespace
-
 MeasurePlot::MeasurePlot(const NotebookTable &table, const MeasureChart &chart, QWidget *parent)
     : QWidget(parent), m_table(table), m_chart(chart)
 {
@@ -79,7 +64,7 @@ void MeasurePlot::rowsInserted(int first, int last)
     if (!isVisible())
         return;
     const MeasurePicture &now = picture();
-    if (m_frameStale || now.scale() != m_frameKey.scale || !sameLines(now.lines(), m_drawnLines)) {
+    if (m_frameStale || now.scale() != m_frameKey.scale || now.lines() != m_drawnLines) {
         update();
         return;
     }

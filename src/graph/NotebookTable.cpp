@@ -2,6 +2,8 @@
 
 #include "ValueText.h"
 
+#include <bit>
+
 QString NotebookTable::header(int column) const
 {
     const Column c = columns().value(column);
@@ -10,7 +12,17 @@ QString NotebookTable::header(int column) const
 
 QString NotebookTable::number(int row, int column) const
 {
-    return ValueText::general(value(row, column), 15, ValueText::decimalSeparator());
+    const double v = value(row, column);
+    const QChar separator = ValueText::decimalSeparator();
+    if (separator != m_numbersSeparator || m_numbers.size() >= 4096) {  // a few sliders' positions at most
+        m_numbers.clear();
+        m_numbersSeparator = separator;
+    }
+    const quint64 bits = std::bit_cast<quint64>(v);  // -0 and 0 apart
+    auto it = m_numbers.constFind(bits);
+    if (it == m_numbers.constEnd())
+        it = m_numbers.insert(bits, ValueText::general(v, 15, separator));
+    return *it;
 }
 
 QString NotebookTable::spoken(int row, int column) const
@@ -21,11 +33,22 @@ QString NotebookTable::spoken(int row, int column) const
 
 QString NotebookTable::spokenRow(int row) const
 {
+    // Said after every row taken: written straight into one string.
     const QList<Column> all = columns();
-    QStringList cells;
-    for (int c = 0; c < all.size(); ++c)
-        cells << all[c].quantity + u' ' + spoken(row, c);
-    return cells.join(QStringLiteral(", "));
+    QString said;
+    said.reserve(all.size() * 16);
+    for (int c = 0; c < all.size(); ++c) {
+        if (c > 0)
+            said += QLatin1String(", ");
+        said += all[c].quantity;
+        said += u' ';
+        said += number(row, c);
+        if (!all[c].unit.isEmpty()) {
+            said += u' ';
+            said += all[c].unit;
+        }
+    }
+    return said;
 }
 
 namespace {

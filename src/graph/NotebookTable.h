@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -52,4 +53,11 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    // A notebook's values come back again and again ("0", "5", "2,5"), and
+    // a row taken paints the rows it selects and deselects: each number is
+    // written once per decimal separator and kept, by its exact bits.
+    mutable QHash<quint64, QString> m_numbers;
+    mutable QChar m_numbersSeparator;
 };

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(parent)
 {
@@ -24,6 +25,15 @@ NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(p
     setTabKeyNavigation(false);  // Tab goes on to the buttons
     setWordWrap(false);
     setItemDelegate(new NotebookCellPainter(this));
+    setHorizontalHeader(new NotebookHeader(Qt::Horizontal, this));
+    setVerticalHeader(new NotebookHeader(Qt::Vertical, this));
+    // A row inserted would lay the whole table out again on the next turn
+    // of the event loop and repaint every cell: the columns and the rows'
+    // height are fixed here, so only the new rows and those below move.
+    const bool replaced =
+        disconnect(verticalHeader(), SIGNAL(sectionCountChanged(int, int)), this, SLOT(rowCountChanged(int, int)));
+    Q_ASSERT(replaced);
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &NotebookView::rowCountChangedBy);
 
     // Sizing to contents would measure every cell of the table again for
     // each row taken; the widest value a notebook holds is known.
@@ -41,10 +51,9 @@ NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(p
     side->setSectionResizeMode(QHeaderView::Fixed);
     side->setHighlightSections(false);
     side->setDefaultSectionSize(cells.height() + 8);
-    side->setMinimumWidth(cells.horizontalAdvance(QStringLiteral("888")) + 12);  // up to row 999 in sight
     // Every column in sight beside the graph or the buttons.
     m_everyColumnWidth =
-        top->length() + side->minimumWidth() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 4;
+        top->length() + side->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 4;
 }
 
 QSize NotebookView::sizeHint() const { return {m_everyColumnWidth, QTableView::sizeHint().height()}; }
@@ -63,6 +72,140 @@ void NotebookView::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+void NotebookView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    m_firstInserted = start;
+    QTableView::rowsInserted(parent, start, end);
+}
+
+// Rows inserted in sight: only the rows from the first one inserted down
+// to the last are painted again (below the last row there is nothing to
+// paint). Anything else (rows removed, the table emptied or started again,
+// rows reaching past the bottom, where the table is about to scroll) is
+// laid out whole, as Qt's table does it.
+void NotebookView::rowCountChangedBy(int oldCount, int newCount)
+{
+    const int first = std::exchange(m_firstInserted, -1);
+    const bool inSight = first >= 0 && newCount > oldCount && verticalScrollBar()->value() == 0
+                         && rowViewportPosition(newCount - 1) + rowHeight(newCount - 1) <= viewport()->height();
+    if (!inSight) {
+        rowCountChanged(oldCount, newCount);
+        return;
+    }
+    // Every row in sight before and after, unscrolled: the scroll bars'
+    // ranges stay nothing and the headers keep their room, so nothing is
+    // laid out again.
+    const int bottom = rowViewportPosition(newCount - 1) + rowHeight(newCount - 1);
+    const int top = rowViewportPosition(first);
+    viewport()->update(rowsBand(top, bottom));
+    QWidget *numbers = verticalHeader()->viewport();
+    numbers->update(0, top, numbers->width(), bottom - top);
+}
+
+// Rows from |top| to |bottom| in the viewport, as wide as the columns
+// and their grid lines: a row taken is selected as it is inserted, and the
+// two bands (the row left, the row taken) then make one, which the table
+// paints in one pass, each grid line drawn once.
+QRect NotebookView::rowsBand(int top, int bottom) const
+{
+    const int right = std::min(viewport()->width(), horizontalHeader()->length() - horizontalOffset());
+    return {0, top, right, bottom - top};
+}
+
+QRegion NotebookView::visualRegionForSelection(const QItemSelection &selection) const
+{
+    QRegion region;
+    for (const QItemSelectionRange &range : selection)
+        if (range.isValid())
+            region += rowsBand(rowViewportPosition(range.top()),
+                               rowViewportPosition(range.bottom()) + rowHeight(range.bottom()));
+    return region;
+}
+
+NotebookHeader::NotebookHeader(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent)
+{
+    setSectionsClickable(true);  // a row's number selects the row, as in any table
+}
+
+QSize NotebookHeader::sizeHint() const
+{
+    if (orientation() == Qt::Vertical) {
+        int digits = 3;
+        for (int rows = count(); rows >= 1000; rows /= 10)
+            ++digits;
+        return {fontMetrics().horizontalAdvance(u'8') * digits + 12, defaultSectionSize()};
+    }
+    if (m_measured.count != count() || m_measured.style != style() || m_measured.font != font())
+        m_measured = {QHeaderView::sizeHint(), font(), style(), count()};
+    return m_measured.hint;
+}
+
+void NotebookHeader::setModel(QAbstractItemModel *model)
+{
+    QHeaderView::setModel(model);
+    if (model)
+        connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_measured.count = -1; });
+}
+
+void NotebookHeader::currentChanged(const QModelIndex &current, const QModelIndex &old)
+{
+    if (highlightSections())
+        QHeaderView::currentChanged(current, old);
+}
+
+void NotebookHeader::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (highlightSections())
+        QHeaderView::selectionChanged(selected, deselected);
+}
+
+bool NotebookHeader::Look::sameAs(const Look &other) const
+{
+    return text == other.text && size == other.size && ratio == other.ratio && state == other.state
+           && position == other.position && selectedPosition == other.selectedPosition
+           && sortIndicator == other.sortIndicator && alignment == other.alignment && palette == other.palette
+           && font == other.font;
+}
+
+void NotebookHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    if (!option.icon.isNull()) {  // none in a notebook; an icon's look is not kept
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    Look wanted{option.text,
+                rect.size(),
+                painter->device()->devicePixelRatio(),
+                int(option.state),
+                int(option.position),
+                int(option.selectedPosition),
+                int(option.sortIndicator),
+                int(option.textAlignment),
+                option.palette.cacheKey(),
+                painter->font(),
+                {}};
+    auto look = std::find_if(m_looks.begin(), m_looks.end(), [&](const Look &l) { return l.sameAs(wanted); });
+    if (look == m_looks.end()) {
+        if (m_looks.size() >= 64)
+            m_looks.erase(m_looks.begin());
+        wanted.drawn = QPixmap(rect.size() * wanted.ratio);
+        wanted.drawn.setDevicePixelRatio(wanted.ratio);
+        wanted.drawn.fill(Qt::transparent);
+        QPainter on(&wanted.drawn);
+        on.setFont(painter->font());
+        QHeaderView::paintSection(&on, QRect(QPoint(), rect.size()), logicalIndex);
+        on.end();
+        m_looks.push_back(std::move(wanted));
+        look = m_looks.end() - 1;
+    }
+    painter->drawPixmap(rect.topLeft(), look->drawn);
+}
+
 void NotebookCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const bool selected = option.state & QStyle::State_Selected;
@@ -72,8 +215,13 @@ void NotebookCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QStaticText &text = laidOut(index.data(Qt::DisplayRole).toString(), option.font);
     const int margin = option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1 : 3;
     const QSizeF size = text.size();
-    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
+    // The table paints its cells one after the other with the same ink and
+    // type: a pen or font set again would be prepared again for nothing.
+    const QColor &ink = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    if (painter->pen().color() != ink || painter->pen().style() != Qt::SolidLine || painter->pen().widthF() != 1)
+        painter->setPen(ink);
+    if (painter->font() != option.font)
+        painter->setFont(option.font);
     painter->drawStaticText(QPointF(option.rect.right() - margin - size.width(),
                                     option.rect.top() + (option.rect.height() - size.height()) / 2),
                             text);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QHash>
+#include <QHeaderView>
+#include <QPixmap>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <vector>
 
 class NotebookTable;
 
@@ -25,6 +29,54 @@ private:
 
     mutable QHash<QString, QStaticText> m_texts;
     mutable QFont m_font;
+};
+
+// A notebook table's row or column headings. They never show the
+// selection or the current cell, so a row taken repaints none of them but
+// its own number; the row numbers' side is as wide as the widest number
+// (at least three digits), known from the font, and the column headings'
+// height is measured once for their texts, font and style, where Qt
+// measures every heading again whenever a row is laid out.
+class NotebookHeader : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    NotebookHeader(Qt::Orientation orientation, QWidget *parent);
+    QSize sizeHint() const override;
+    void setModel(QAbstractItemModel *model) override;
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &old) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    // The style draws a heading's bevel as polygons and lays its text out
+    // anew at every paint, and a row inserted repaints every row number:
+    // each heading's look is drawn once, then copied.
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+
+private:
+    // A heading as the style draws it: everything it reads from the option,
+    // and the painter's font (Qt makes a highlighted heading bold through it).
+    struct Look
+    {
+        QString text;
+        QSize size;
+        qreal ratio;
+        int state, position, selectedPosition, sortIndicator, alignment;
+        qint64 palette;
+        QFont font;
+        QPixmap drawn;
+        bool sameAs(const Look &other) const;
+    };
+    mutable std::vector<Look> m_looks;  // the headings in sight, a few dozen at most
+    struct Measured
+    {
+        QSize hint;
+        QFont font;
+        const QStyle *style = nullptr;
+        int count = -1;
+    };
+    mutable Measured m_measured;
 };
 
 // A notebook's table on the screen: Qt's own table view, so screen readers
@@ -54,7 +106,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
 
 private:
+    void rowCountChangedBy(int oldCount, int newCount);
+    QRect rowsBand(int top, int bottom) const;
+
     int m_everyColumnWidth = 0;
+    int m_firstInserted = -1;  // rows just inserted from here, not yet laid out
 };

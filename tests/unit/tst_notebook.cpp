@@ -1,8 +1,10 @@
 #include "MeasurePicture.h"
 #include "MeasurePlot.h"
 #include "MeasureTable.h"
+#include "NotebookView.h"
 #include "NotebookWindow.h"
 #include "SavedPicture.h"
+#include "ScreenZoom.h"
 #include "TBitBtn.h"
 #include "TPanel.h"
 #include "TestKit.h"
@@ -10,10 +12,13 @@
 #include "ValueText.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QJsonArray>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -95,7 +100,26 @@ QAccessibleTableInterface *tableOf(QTableView *view)
     return node ? node->tableInterface() : nullptr;
 }
 
+// What a window shows once every repaint it asked for is done: on the
+// offscreen platform, its backing store's image.
+QImage shown(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QPaintDevice *device = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const QImage *store = static_cast<QImage *>(device);
+    const qreal ratio = store->devicePixelRatio();
+    return store->copy(QRect(QPoint(), window->size() * ratio)).convertToFormat(QImage::Format_RGB32);
+}
+
+// How a notebook's table was worked with before it is looked at.
+enum class Work { Append, PastTheBottom, DeleteThenTake, DecoderDown };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Work)
 
 class TestNotebook : public QObject
 {
@@ -539,6 +563,129 @@ private slots:
         QCOMPARE(cells, QStringList({"4 V", "-1 V", "5 V", "12 V", "12 V", "-12 V"}));
         QCOMPARE(view->accessibleDescription(),
                  QStringLiteral("E+ 4 V, E− -1 V, E+ − E− 5 V, Vs 12 V, V+ 12 V, V− -12 V. 1 mesure"));
+    }
+
+    // A row taken repaints only the rows it moves: what the notebook shows
+    // afterwards is what it shows painted whole, whether the rows come
+    // at the bottom, past it (the table scrolls), after a row deleted or
+    // above the others (the decoder swept down keeps the truth table's
+    // order by inserting each new state first).
+    void screenIsTheTablePaintedWhole_data()
+    {
+        QTest::addColumn<Carnet>("page");
+        QTest::addColumn<Work>("work");
+        QTest::newRow("ladder, rows at the bottom") << Carnet::Resistance << Work::Append;
+        QTest::newRow("ladder, rows past the bottom") << Carnet::Resistance << Work::PastTheBottom;
+        QTest::newRow("ladder, a row deleted then one taken") << Carnet::Resistance << Work::DeleteThenTake;
+        QTest::newRow("decoder, swept down") << Carnet::Decodeur << Work::DecoderDown;
+    }
+
+    void screenIsTheTablePaintedWhole()
+    {
+        QFETCH(Carnet, page);
+        QFETCH(Work, work);
+        const auto f = openPage(page == Carnet::Decodeur ? 3 : 1);
+        NotebookWindow *window = nullptr;
+        // The window settles (the focus leaving it for the page, say) within
+        // the deadline; a row left unpainted never does.
+        const auto look = [&] {
+            window = f->carnet(page);
+            QVERIFY(window && QTest::qWaitForWindowExposed(window));
+            QVERIFY2(!shown(window).isNull(), "the notebook has no backing store image to read");
+            QTRY_COMPARE(shown(window), window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        };
+        if (work == Work::DecoderDown) {
+            TestKit::dragSlider(f->VrTrackBar, f->VrTrackBar->maxValue());
+            QTest::keyClick(f.get(), Qt::Key_M, Qt::ControlModifier);
+            look();
+            TVrTrackBar *bar = f->VrTrackBar;
+            TestKit::press(bar, bar->thumbRect().center());
+            for (int p = bar->maxValue(); p >= 0; p -= 25) {
+                TestKit::moveHeld(bar, bar->pointForPosition(p));
+                look();
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            TestKit::release(bar, bar->pointForPosition(0));
+            QCOMPARE(f->mesures(page)->rowCount(), 5);
+            return;
+        }
+        const int rows = work == Work::PastTheBottom ? 30 : 4;
+        for (int i = 0; i < rows; ++i) {
+            TestKit::dragSlider(f->BarValeurRef, i - 10);
+            takeRow(*f);
+            look();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (work == Work::PastTheBottom)
+            QVERIFY(window->table()->verticalScrollBar()->value() > 0);
+        if (work == Work::DeleteThenTake) {
+            window->table()->setCurrentIndex(f->mesures(page)->index(1, 0));
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window->table(), Qt::Key_Delete);
+            look();
+            takeRow(*f);
+            look();
+            QCOMPARE(f->mesures(page)->rowCount(), rows);
+        }
+    }
+
+    // The notebook keeps each heading's look: it is the one Qt's own
+    // headings draw through the style, row numbers and column headings,
+    // a heading held down by the mouse included, and still so once drawn
+    // from what was kept, at the same zoom or after a zoom to 200 %.
+    void headingsLookAsQtDrawsThem_data()
+    {
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("column headings") << Qt::Horizontal << 1.0 << false;
+        QTest::newRow("row numbers") << Qt::Vertical << 1.0 << false;
+        QTest::newRow("row numbers, one held down") << Qt::Vertical << 1.0 << true;
+        QTest::newRow("column headings, zoomed") << Qt::Horizontal << 2.0 << false;
+        QTest::newRow("row numbers, zoomed") << Qt::Vertical << 2.0 << false;
+    }
+
+    void headingsLookAsQtDrawsThem()
+    {
+        QFETCH(Qt::Orientation, orientation);
+        QFETCH(double, zoom);
+        QFETCH(bool, held);
+        MeasureTable table({{QStringLiteral("Vréf"), QStringLiteral("V")},
+                            {QStringLiteral("I"), QStringLiteral("mA")},
+                            {QStringLiteral("N"), {}}});
+        for (double v : {1.0, -2.5, 10.0})
+            table.take({v, v / 4, v * 2});
+        QWidget window;
+        NotebookHeader ours(orientation, &window);
+        QHeaderView qts(orientation, &window);
+        const QList<QHeaderView *> both{&ours, &qts};
+        int place = 0;
+        for (QHeaderView *h : both) {
+            h->setModel(&table);
+            h->setSectionsClickable(true);
+            h->setHighlightSections(false);
+            h->setSectionResizeMode(QHeaderView::Fixed);
+            h->setGeometry(orientation == Qt::Horizontal ? QRect(0, place, 300, 24) : QRect(place, 0, 40, 120));
+            place += 150;
+        }
+        window.resize(320, 320);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint second(5, ours.sectionViewportPosition(1) + 5);
+        if (held)
+            for (QHeaderView *h : both)
+                TestKit::press(h->viewport(), second);
+        const auto look = [](QHeaderView &h) { return h.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        QCOMPARE(look(ours), look(qts));
+        const auto restore = qScopeGuard([] { ScreenZoom::setZoom(1.0); });
+        ScreenZoom::setZoom(zoom);
+        QCOMPARE(look(ours), look(qts));
+        if (held)
+            for (QHeaderView *h : both)
+                TestKit::release(h->viewport(), second);
     }
 
     // Ending the program asks while any notebook holds rows neither saved
