@@ -83,6 +83,17 @@ struct Event
     bool graphOpen = false;             // the graph window N(U) up beside the page
 };
 
+// The ladder's notebook open at its own size, as on a screen with room
+// beside the page: the offscreen screen (800 x 600) would squeeze it over
+// the page, its table then scrolling from the eighth row.
+void openLadderNotebook(TFicheCAN *f)
+{
+    if (f->carnet(TFicheCAN::Carnet::Resistance) && f->carnet(TFicheCAN::Carnet::Resistance)->isVisible())
+        return;
+    f->toggleCarnet(TFicheCAN::Carnet::Resistance);
+    f->carnet(TFicheCAN::Carnet::Resistance)->resize(f->carnet(TFicheCAN::Carnet::Resistance)->sizeHint());
+}
+
 std::vector<Event> events()
 {
     TFicheCAN *f = FicheCAN;
@@ -129,8 +140,7 @@ std::vector<Event> events()
         // open and emptied first, so every event adds the second row.
         {"Ctrl+Entrée (ladder notebook, row taken)", f, 1,
          [f](bool) {
-             if (!f->carnet(TFicheCAN::Carnet::Resistance) || !f->carnet(TFicheCAN::Carnet::Resistance)->isVisible())
-                 f->toggleCarnet(TFicheCAN::Carnet::Resistance);
+             openLadderNotebook(f);
              f->mesures(TFicheCAN::Carnet::Resistance)->clear();
              f->takeMeasure(TFicheCAN::Carnet::Resistance);
              settle();
@@ -140,8 +150,7 @@ std::vector<Event> events()
         // measurements: seven rows in sight, the eighth taken.
         {"Ctrl+Entrée (ladder notebook, 8th row)", f, 1,
          [f](bool) {
-             if (!f->carnet(TFicheCAN::Carnet::Resistance) || !f->carnet(TFicheCAN::Carnet::Resistance)->isVisible())
-                 f->toggleCarnet(TFicheCAN::Carnet::Resistance);
+             openLadderNotebook(f);
              f->mesures(TFicheCAN::Carnet::Resistance)->clear();
              for (int i = 0; i < 7; ++i)
                  f->takeMeasure(TFicheCAN::Carnet::Resistance);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -39,7 +40,7 @@ MeasurePicture::Axis MeasurePicture::axisOver(double from, double to)
 }
 
 MeasurePicture::MeasurePicture(const NotebookTable &table, const MeasureChart &chart, const QRectF &area,
-                               const QFont &font)
+                               const QFont &font, const MeasurePicture *before)
     : m_table(table), m_chart(chart), m_area(area), m_font(font)
 {
     double xFrom = chart.xFrom, xTo = chart.xTo, yFrom = chart.yFrom, yTo = chart.yTo;
@@ -64,17 +65,23 @@ MeasurePicture::MeasurePicture(const NotebookTable &table, const MeasureChart &c
     m_scale.x = axisOver(xFrom, xTo);
     m_scale.y = axisOver(yFrom, yTo);
 
-    const QFontMetricsF fm(font);
-    const double line = fm.height();
-    double widestTick = 0;
-    for (double y = m_scale.y.from; y <= m_scale.y.to + m_scale.y.step / 2; y += m_scale.y.step)
-        widestTick = std::max(widestTick, fm.horizontalAdvance(tickLabel(y)));
-    const double left = widestTick + TickLength + 10;
-    const double right = fm.horizontalAdvance(table.header(chart.x)) + 12;
-    // Above: the title, the legend when there are several series, the
-    // vertical axis' name; below: the horizontal axis' labels.
-    const double above = (hasLegend() ? 3.2 : 2.2) * line + 6;
-    m_plot = area.adjusted(left, above, -right, -(line + TickLength + 8));
+    // The axes' room is measured from their texts, which only the span
+    // and the font change: a row within the span keeps it.
+    if (before && before->m_scale == m_scale && before->m_area == area && before->m_font == font) {
+        m_plot = before->m_plot;
+    } else {
+        const QFontMetricsF fm(font);
+        const double line = fm.height();
+        double widestTick = 0;
+        for (double y = m_scale.y.from; y <= m_scale.y.to + m_scale.y.step / 2; y += m_scale.y.step)
+            widestTick = std::max(widestTick, fm.horizontalAdvance(tickLabel(y)));
+        const double left = widestTick + TickLength + 10;
+        const double right = fm.horizontalAdvance(table.header(chart.x)) + 12;
+        // Above: the title, the legend when there are several series, the
+        // vertical axis' name; below: the horizontal axis' labels.
+        const double above = (hasLegend() ? 3.2 : 2.2) * line + 6;
+        m_plot = area.adjusted(left, above, -right, -(line + TickLength + 8));
+    }
 
     if (chart.guide == MeasureChart::Guide::LinesThroughZero)
         for (const int column : chart.ys) {
@@ -133,7 +140,21 @@ QRectF MeasurePicture::rowRect(int row) const
 void MeasurePicture::draw(QPainter &painter, int cursorRow) const
 {
     drawFrame(painter);
+    drawLines(painter);
     drawRows(painter, m_area, cursorRow);
+}
+
+void MeasurePicture::drawLines(QPainter &painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (size_t s = 0; s < m_lines.size(); ++s) {
+        if (m_lines[s].isNull())
+            continue;
+        painter.setPen(QPen(QColor::fromRgb(SeriesColours[s % SeriesColours.size()]), 1));
+        painter.drawLine(m_lines[s]);
+    }
+    painter.restore();
 }
 
 void MeasurePicture::drawFrame(QPainter &painter) const
@@ -247,7 +268,7 @@ void MeasurePicture::drawLevels(QPainter &painter) const
     }
 }
 
-void MeasurePicture::drawMark(QPainter &painter, int series, const QPointF &c) const
+void MeasurePicture::drawMark(QPainter &painter, int series, const QPointF &c)
 {
     painter.setPen(QPen(QColor::fromRgb(SeriesColours[size_t(series) % SeriesColours.size()]), 1.5));
     painter.setBrush(Qt::NoBrush);
@@ -271,31 +292,74 @@ void MeasurePicture::drawMark(QPainter &painter, int series, const QPointF &c) c
     }
 }
 
-void MeasurePicture::drawRows(QPainter &painter, const QRectF &clip, int cursorRow) const
+void MeasurePicture::drawRing(QPainter &painter, const QPointF &centre)
+{
+    painter.setPen(QPen(QColor::fromRgb(RingColour), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, RingRadius, RingRadius);
+}
+
+void MeasurePicture::Stamps::prepare(qreal ratio)
+{
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    const auto made = [ratio](const std::function<void(QPainter &, QPointF)> &draw) {
+        const double half = RingRadius + 2;
+        QPixmap stamp(QSize(int(2 * half), int(2 * half)) * ratio);
+        stamp.setDevicePixelRatio(ratio);
+        stamp.fill(Qt::transparent);
+        QPainter painter(&stamp);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, QPointF(half, half));
+        return stamp;
+    };
+    for (int s = 0; s < int(m_marks.size()); ++s)
+        m_marks[size_t(s)] = made([s](QPainter &painter, QPointF c) { drawMark(painter, s, c); });
+    m_ring = made([](QPainter &painter, QPointF c) { drawRing(painter, c); });
+}
+
+// On a whole device pixel: copied there, a stamp keeps its sharp edges.
+void MeasurePicture::Stamps::put(QPainter &painter, const QPixmap &stamp, const QPointF &centre) const
+{
+    const QPointF corner = centre - QPointF(RingRadius + 2, RingRadius + 2);
+    painter.drawPixmap(QPointF(std::round(corner.x() * m_ratio) / m_ratio, std::round(corner.y() * m_ratio) / m_ratio),
+                       stamp);
+}
+
+void MeasurePicture::Stamps::mark(QPainter &painter, int series, const QPointF &centre) const
+{
+    put(painter, m_marks[size_t(series) % m_marks.size()], centre);
+}
+
+void MeasurePicture::Stamps::ring(QPainter &painter, const QPointF &centre) const { put(painter, m_ring, centre); }
+
+void MeasurePicture::drawRows(QPainter &painter, const QRectF &clip, int cursorRow, const Stamps *stamps) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (size_t s = 0; s < m_lines.size(); ++s) {
-        if (m_lines[s].isNull()
-            || !QRectF(m_lines[s].p1(), m_lines[s].p2()).normalized().adjusted(-2, -2, 2, 2).intersects(clip))
-            continue;
-        painter.setPen(QPen(QColor::fromRgb(SeriesColours[s % SeriesColours.size()]), 1));
-        painter.drawLine(m_lines[s]);
-    }
     const int rows = m_table.rowCount();
     for (int row = 0; row < rows; ++row) {
         if (!rowRect(row).intersects(clip))
             continue;
         const double x = m_table.value(row, m_chart.x);
-        for (int s = 0; s < int(m_chart.ys.size()); ++s)
-            drawMark(painter, s, at(x, m_table.value(row, m_chart.ys[s])));
+        for (int s = 0; s < int(m_chart.ys.size()); ++s) {
+            const QPointF centre = at(x, m_table.value(row, m_chart.ys[s]));
+            if (stamps)
+                stamps->mark(painter, s, centre);
+            else
+                drawMark(painter, s, centre);
+        }
     }
     if (cursorRow >= 0 && cursorRow < rows && rowRect(cursorRow).intersects(clip)) {
-        painter.setPen(QPen(QColor::fromRgb(RingColour), 2));
-        painter.setBrush(Qt::NoBrush);
         const double x = m_table.value(cursorRow, m_chart.x);
-        for (const int column : m_chart.ys)
-            painter.drawEllipse(at(x, m_table.value(cursorRow, column)), RingRadius, RingRadius);
+        for (const int column : m_chart.ys) {
+            const QPointF centre = at(x, m_table.value(cursorRow, column));
+            if (stamps)
+                stamps->ring(painter, centre);
+            else
+                drawRing(painter, centre);
+        }
     }
     painter.restore();
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QLineF>
+#include <QPixmap>
 #include <QRectF>
 
 #include <array>
@@ -33,7 +34,10 @@ public:
     // The size of a saved or copied picture, in logical pixels.
     static constexpr QSize ExportSize{720, 450};
 
-    MeasurePicture(const NotebookTable &table, const MeasureChart &chart, const QRectF &area, const QFont &font);
+    // |before|, the picture of the same graph before a row came or went,
+    // spares measuring the axes' texts again when the span stayed.
+    MeasurePicture(const NotebookTable &table, const MeasureChart &chart, const QRectF &area, const QFont &font,
+                   const MeasurePicture *before = nullptr);
 
     // An axis: from, to, a tick every step.
     struct Axis
@@ -60,8 +64,29 @@ public:
 
     // Everything but the rows: background, title, legend, axes, levels.
     void drawFrame(QPainter &painter) const;
-    // The lines and the marks meeting |clip|, and the ring round |cursorRow|.
-    void drawRows(QPainter &painter, const QRectF &clip, int cursorRow) const;
+    // The fitted lines through zero.
+    void drawLines(QPainter &painter) const;
+    // The marks and the ring as small pictures made once for a pixel ratio:
+    // the screen copies a row's marks instead of stroking each again, which
+    // costs more than the rest of a row taken. Within half a device pixel
+    // of the marks drawn as lines.
+    class Stamps
+    {
+    public:
+        void prepare(qreal ratio);
+        void mark(QPainter &painter, int series, const QPointF &centre) const;
+        void ring(QPainter &painter, const QPointF &centre) const;
+
+    private:
+        void put(QPainter &painter, const QPixmap &stamp, const QPointF &centre) const;
+        qreal m_ratio = 0;
+        std::array<QPixmap, 5> m_marks;
+        QPixmap m_ring;
+    };
+
+    // The marks meeting |clip|, and the ring round |cursorRow|; from
+    // |stamps| when given, else drawn as lines.
+    void drawRows(QPainter &painter, const QRectF &clip, int cursorRow, const Stamps *stamps = nullptr) const;
     void draw(QPainter &painter, int cursorRow = -1) const;
 
 private:
@@ -70,7 +95,8 @@ private:
     void drawAxes(QPainter &painter) const;
     void drawLevels(QPainter &painter) const;
     void drawLegend(QPainter &painter) const;
-    void drawMark(QPainter &painter, int series, const QPointF &centre) const;
+    static void drawMark(QPainter &painter, int series, const QPointF &centre);
+    static void drawRing(QPainter &painter, const QPointF &centre);
     QLineF lineThroughZero(double slope) const;
 
     const NotebookTable &m_table;

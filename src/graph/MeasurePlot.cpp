@@ -33,8 +33,9 @@ QFont MeasurePlot::labelFont() const { return grownLabelFont(*this); }
 
 const MeasurePicture &MeasurePlot::picture()
 {
-    if (!m_picture || m_pictureSize != size()) {
-        m_picture.emplace(m_table, m_chart, rect(), labelFont());
+    if (!m_picture || m_pictureStale || m_pictureSize != size()) {
+        m_picture = std::make_unique<MeasurePicture>(m_table, m_chart, rect(), labelFont(), m_picture.get());
+        m_pictureStale = false;
         m_pictureSize = size();
     }
     return *m_picture;
@@ -64,7 +65,7 @@ void MeasurePlot::rowsInserted(int first, int last)
     if (!isVisible())
         return;
     const MeasurePicture &now = picture();
-    if (m_frameStale || now.scale() != m_frameKey.scale || now.lines() != m_drawnLines) {
+    if (m_frameStale || now.scale() != m_frameKey.scale || now.lines() != m_frameKey.lines) {
         update();
         return;
     }
@@ -75,7 +76,7 @@ void MeasurePlot::rowsInserted(int first, int last)
 void MeasurePlot::paintEvent(QPaintEvent *event)
 {
     const MeasurePicture &now = picture();
-    const FrameKey key{size(), devicePixelRatioF(), now.scale(), ValueText::decimalSeparator()};
+    const FrameKey key{size(), devicePixelRatioF(), now.scale(), now.lines(), ValueText::decimalSeparator()};
     if (m_frameStale || key != m_frameKey) {
         m_frameKey = key;
         m_frameStale = false;
@@ -83,6 +84,7 @@ void MeasurePlot::paintEvent(QPaintEvent *event)
         m_frame.setDevicePixelRatio(key.ratio);
         QPainter painter(&m_frame);
         now.drawFrame(painter);
+        now.drawLines(painter);
         if (event->rect() != rect())
             update();  // the frame changed beyond the part asked for
     }
@@ -90,8 +92,8 @@ void MeasurePlot::paintEvent(QPaintEvent *event)
     const QRect dirty = event->rect();
     painter.drawPixmap(dirty, m_frame,
                        QRectF(QPointF(dirty.topLeft()) * m_frameKey.ratio, QSizeF(dirty.size()) * m_frameKey.ratio));
-    now.drawRows(painter, dirty, m_cursorRow);
-    m_drawnLines = now.lines();
+    m_stamps.prepare(m_frameKey.ratio);
+    now.drawRows(painter, dirty, m_cursorRow, &m_stamps);
 }
 
 void MeasurePlot::changeEvent(QEvent *event)
@@ -99,7 +101,7 @@ void MeasurePlot::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
         || event->type() == QEvent::LocaleChange) {
         m_frameStale = true;
-        m_picture.reset();
+        m_pictureStale = true;
     }
     QWidget::changeEvent(event);
 }

@@ -6,15 +6,17 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <optional>
+#include <memory>
+#include <vector>
 
 class NotebookTable;
 
 // A lesson page's graph on the screen, beside its notebook's table. It
 // paints from the table's rows and the row the table's cursor is on, and
-// nothing else; the frame (axes, levels, title) is kept in a picture made
-// again only when the span, the size or the font changes, so a row taken
-// within the span repaints its own marks.
+// nothing else; the frame (axes, levels, title, fitted lines) is kept in a
+// picture made again only when the span, the lines, the size or the font
+// change, so a row taken within the span and on the lines repaints its own
+// marks, copied from stamps.
 class MeasurePlot : public QWidget
 {
     Q_OBJECT
@@ -41,7 +43,7 @@ private:
     // one of them changed, since measuring the ticks' texts costs more than
     // drawing a row.
     const MeasurePicture &picture();
-    void rowsChanged() { m_picture.reset(); }
+    void rowsChanged() { m_pictureStale = true; }
 
     const NotebookTable &m_table;
     MeasureChart m_chart;
@@ -52,11 +54,13 @@ private:
         QSize size;
         qreal ratio = 0;
         MeasurePicture::Scale scale;
+        std::vector<QLineF> lines;
         QChar separator;
         bool operator==(const FrameKey &) const = default;
     } m_frameKey;
     bool m_frameStale = true;
-    std::vector<QLineF> m_drawnLines;  // as last painted
-    std::optional<MeasurePicture> m_picture;
+    std::unique_ptr<MeasurePicture> m_picture;
+    bool m_pictureStale = true;
+    MeasurePicture::Stamps m_stamps;
     QSize m_pictureSize;
 };

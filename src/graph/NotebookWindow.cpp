@@ -71,7 +71,7 @@ NotebookWindow::NotebookWindow(MeasureTable *table, const QString &title, const 
     if (chart) {
         m_plot = new MeasurePlot(*table, *chart, this);
         layout->addWidget(m_plot, 3);
-        rowsInSight = 6;
+        rowsInSight = 10;
         connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, m_plot,
                 [this](const QModelIndex &current) { m_plot->setCursorRow(current.row()); });
     }
