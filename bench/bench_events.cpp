@@ -286,8 +286,11 @@ int main(int argc, char *argv[])
     double worst = 0, worstZoomed = 0;
     for (const Event &e : all) {
         const double m = median(samples[{e.name, 1.0}]), zoomed = median(samples[{e.name, 2.0}]);
-        worst = std::max(worst, m);
-        worstZoomed = std::max(worstZoomed, zoomed);
+        // A row taken is a key, not a slider: it has its own goal below.
+        if (e.name.rfind("Ctrl+", 0) != 0) {
+            worst = std::max(worst, m);
+            worstZoomed = std::max(worstZoomed, zoomed);
+        }
         std::printf("  %-34s %7.1f us %7.1f us  (%zu events each)\n", e.name.c_str(), m, zoomed,
                     samples[{e.name, 1.0}].size());
     }
@@ -308,6 +311,10 @@ int main(int argc, char *argv[])
     const double eighth = median(samples[{"Ctrl+Entrée (ladder notebook, 8th row)", 1.0}]);
     std::printf("notebook 8th row taken: %.1f us (goal: below one slider event, %.1f us) %s\n", eighth, slider,
                 eighth < slider ? "met" : "MISSED");
+    // The same rows against the slider of the page they are taken on.
+    const double ladder = median(samples[{"BarValeurRefChange", 1.0}]);
+    std::printf("notebook rows against the ladder page's own slider event (%.1f us): %s, %s\n", ladder,
+                row < ladder ? "below" : "above", eighth < ladder ? "below" : "above");
     if (FicheCAN->graphe() && FicheCAN->graphe()->isVisible())
         FicheCAN->toggleGraphe();
     // A zoom step: Qt's factor changed on the screen, the windows resized and
