@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -299,42 +298,14 @@ void MeasurePicture::drawRing(QPainter &painter, const QPointF &centre)
     painter.drawEllipse(centre, RingRadius, RingRadius);
 }
 
-void MeasurePicture::Stamps::prepare(qreal ratio)
+MeasurePicture::Stamps::Stamps() : ring(RingRadius + 1, &MeasurePicture::drawRing)
 {
-    if (ratio == m_ratio)
-        return;
-    m_ratio = ratio;
-    const auto made = [ratio](const std::function<void(QPainter &, QPointF)> &draw) {
-        const double half = RingRadius + 2;
-        QPixmap stamp(QSize(int(2 * half), int(2 * half)) * ratio);
-        stamp.setDevicePixelRatio(ratio);
-        stamp.fill(Qt::transparent);
-        QPainter painter(&stamp);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter, QPointF(half, half));
-        return stamp;
-    };
-    for (int s = 0; s < int(m_marks.size()); ++s)
-        m_marks[size_t(s)] = made([s](QPainter &painter, QPointF c) { drawMark(painter, s, c); });
-    m_ring = made([](QPainter &painter, QPointF c) { drawRing(painter, c); });
+    for (int s = 0; s < int(SeriesColours.size()); ++s)
+        marks.emplace_back(MarkRadius + 1, [s](QPainter &painter, const QPointF &c) { drawMark(painter, s, c); });
 }
 
-// On a whole device pixel: copied there, a stamp keeps its sharp edges.
-void MeasurePicture::Stamps::put(QPainter &painter, const QPixmap &stamp, const QPointF &centre) const
-{
-    const QPointF corner = centre - QPointF(RingRadius + 2, RingRadius + 2);
-    painter.drawPixmap(QPointF(std::round(corner.x() * m_ratio) / m_ratio, std::round(corner.y() * m_ratio) / m_ratio),
-                       stamp);
-}
-
-void MeasurePicture::Stamps::mark(QPainter &painter, int series, const QPointF &centre) const
-{
-    put(painter, m_marks[size_t(series) % m_marks.size()], centre);
-}
-
-void MeasurePicture::Stamps::ring(QPainter &painter, const QPointF &centre) const { put(painter, m_ring, centre); }
-
-void MeasurePicture::drawRows(QPainter &painter, const QRectF &clip, int cursorRow, const Stamps *stamps) const
+void MeasurePicture::drawRows(QPainter &painter, const QRectF &clip, int cursorRow, const Stamps *stamps,
+                              qreal ratio) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -346,7 +317,7 @@ void MeasurePicture::drawRows(QPainter &painter, const QRectF &clip, int cursorR
         for (int s = 0; s < int(m_chart.ys.size()); ++s) {
             const QPointF centre = at(x, m_table.value(row, m_chart.ys[s]));
             if (stamps)
-                stamps->mark(painter, s, centre);
+                stamps->marks[size_t(s) % stamps->marks.size()].put(painter, centre, ratio);
             else
                 drawMark(painter, s, centre);
         }
@@ -356,7 +327,7 @@ void MeasurePicture::drawRows(QPainter &painter, const QRectF &clip, int cursorR
         for (const int column : m_chart.ys) {
             const QPointF centre = at(x, m_table.value(cursorRow, column));
             if (stamps)
-                stamps->ring(painter, centre);
+                stamps->ring.put(painter, centre, ratio);
             else
                 drawRing(painter, centre);
         }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "MeasureChart.h"
+#include "Stamp.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
 #include <QLineF>
-#include <QPixmap>
 #include <QRectF>
 
 #include <array>
@@ -66,27 +66,18 @@ public:
     void drawFrame(QPainter &painter) const;
     // The fitted lines through zero.
     void drawLines(QPainter &painter) const;
-    // The marks and the ring as small pictures made once for a pixel ratio:
-    // the screen copies a row's marks instead of stroking each again, which
-    // costs more than the rest of a row taken. Within half a device pixel
-    // of the marks drawn as lines.
-    class Stamps
+    // The marks and the ring as stamps, for the screen.
+    struct Stamps
     {
-    public:
-        void prepare(qreal ratio);
-        void mark(QPainter &painter, int series, const QPointF &centre) const;
-        void ring(QPainter &painter, const QPointF &centre) const;
-
-    private:
-        void put(QPainter &painter, const QPixmap &stamp, const QPointF &centre) const;
-        qreal m_ratio = 0;
-        std::array<QPixmap, 5> m_marks;
-        QPixmap m_ring;
+        Stamps();
+        std::vector<Stamp> marks;
+        Stamp ring;
     };
 
     // The marks meeting |clip|, and the ring round |cursorRow|; from
     // |stamps| when given, else drawn as lines.
-    void drawRows(QPainter &painter, const QRectF &clip, int cursorRow, const Stamps *stamps = nullptr) const;
+    void drawRows(QPainter &painter, const QRectF &clip, int cursorRow, const Stamps *stamps = nullptr,
+                  qreal ratio = 1) const;
     void draw(QPainter &painter, int cursorRow = -1) const;
 
 private:

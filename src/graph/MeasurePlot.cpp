@@ -92,8 +92,7 @@ void MeasurePlot::paintEvent(QPaintEvent *event)
     const QRect dirty = event->rect();
     painter.drawPixmap(dirty, m_frame,
                        QRectF(QPointF(dirty.topLeft()) * m_frameKey.ratio, QSizeF(dirty.size()) * m_frameKey.ratio));
-    m_stamps.prepare(m_frameKey.ratio);
-    now.drawRows(painter, dirty, m_cursorRow, &m_stamps);
+    now.drawRows(painter, dirty, m_cursorRow, &m_stamps, m_frameKey.ratio);
 }
 
 void MeasurePlot::changeEvent(QEvent *event)

@@ -142,22 +142,42 @@ void StaircasePicture::drawIdeal(QPainter &painter) const
     painter.drawPath(path);
 }
 
-void StaircasePicture::drawPoints(QPainter &painter, const QRectF &clip) const
+void StaircasePicture::drawDot(QPainter &painter, const QPointF &centre)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgb(PointColour));
+    painter.drawEllipse(centre, DotRadius, DotRadius);
+}
+
+void StaircasePicture::drawRing(QPainter &painter, const QPointF &centre)
+{
+    painter.setPen(QPen(QColor::fromRgb(CurrentColour), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, RingRadius, RingRadius);
+}
+
+StaircasePicture::Stamps::Stamps()
+    : dot(DotRadius, &StaircasePicture::drawDot), ring(RingRadius + 1, &StaircasePicture::drawRing)
+{}
+
+void StaircasePicture::drawPoints(QPainter &painter, const QRectF &clip, const Stamps *stamps, qreal ratio) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgb(PointColour));
     for (const TransferPoints::Point &p : m_points.points()) {
         if (!dotRect(p).intersects(clip))
             continue;
-        painter.drawEllipse(at(p), DotRadius, DotRadius);
+        if (stamps)
+            stamps->dot.put(painter, at(p), ratio);
+        else
+            drawDot(painter, at(p));
     }
     const TransferPoints::Point current = m_points.current();
     if (dotRect(current).intersects(clip)) {
-        painter.setPen(QPen(QColor::fromRgb(CurrentColour), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(at(current), RingRadius, RingRadius);
+        if (stamps)
+            stamps->ring.put(painter, at(current), ratio);
+        else
+            drawRing(painter, at(current));
     }
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Stamp.h"
 #include "TransferPoints.h"
 
 #include <QColor>
@@ -37,8 +38,16 @@ public:
 
     // Everything that stays while the student moves U.
     void drawFrame(QPainter &painter, bool ideal) const;
-    // The visited points that meet |clip|, and the current point.
-    void drawPoints(QPainter &painter, const QRectF &clip) const;
+    // The dot and the ring as stamps, for the screen.
+    struct Stamps
+    {
+        Stamps();
+        Stamp dot, ring;
+    };
+
+    // The visited points that meet |clip|, and the current point; from
+    // |stamps| when given, else drawn as lines.
+    void drawPoints(QPainter &painter, const QRectF &clip, const Stamps *stamps = nullptr, qreal ratio = 1) const;
     void draw(QPainter &painter, bool ideal) const;
 
     // N for U on the ideal staircase: the converter's own code for U at the
@@ -49,6 +58,8 @@ private:
     void drawAxes(QPainter &painter) const;
     void drawThresholds(QPainter &painter) const;
     void drawIdeal(QPainter &painter) const;
+    static void drawDot(QPainter &painter, const QPointF &centre);
+    static void drawRing(QPainter &painter, const QPointF &centre);
 
     const TransferPoints &m_points;
     QRectF m_area;

@@ -87,7 +87,7 @@ void TransferPlot::paintEvent(QPaintEvent *event)
     painter.drawPixmap(dirty, m_frame,
                        QRectF(QPointF(dirty.topLeft()) * m_frameKey.ratio, QSizeF(dirty.size()) * m_frameKey.ratio));
     const StaircasePicture &picture = *m_picture;
-    picture.drawPoints(painter, dirty);
+    picture.drawPoints(painter, dirty, &m_stamps, m_frameKey.ratio);
     if (!hasFocus())
         return;
     // The keyboard is here: the frame around the plot, and the reading

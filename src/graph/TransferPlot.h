@@ -55,7 +55,8 @@ private:
     bool m_ideal = false;
     int m_cursorRow = -1;
     QPixmap m_frame;
-    std::optional<StaircasePicture> m_picture;  // the layout for the frame's size and font
+    std::optional<StaircasePicture> m_picture;
+    StaircasePicture::Stamps m_stamps;  // the layout for the frame's size and font
     struct FrameKey
     {
         QSize size;
