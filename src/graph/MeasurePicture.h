@@ -53,6 +53,7 @@ public:
         bool operator==(const Scale &) const = default;
     };
     const Scale &scale() const { return m_scale; }
+    const QRectF &area() const { return m_area; }
 
     // Where (x, y) is drawn, in the columns' units.
     QPointF at(double x, double y) const;

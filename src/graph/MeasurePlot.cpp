@@ -33,12 +33,16 @@ QFont MeasurePlot::labelFont() const { return grownLabelFont(*this); }
 
 const MeasurePicture &MeasurePlot::picture()
 {
-    if (!m_picture || m_pictureStale || m_pictureSize != size()) {
+    if (!m_picture || m_pictureStale || m_picture->area() != QRectF(rect())) {
         m_picture = std::make_unique<MeasurePicture>(m_table, m_chart, rect(), labelFont(), m_picture.get());
         m_pictureStale = false;
-        m_pictureSize = size();
     }
     return *m_picture;
+}
+
+MeasurePlot::FrameKey MeasurePlot::frameKeyOf(const MeasurePicture &picture) const
+{
+    return {size(), devicePixelRatioF(), picture.scale(), picture.lines(), ValueText::decimalSeparator()};
 }
 
 void MeasurePlot::setCursorRow(int row)
@@ -65,7 +69,7 @@ void MeasurePlot::rowsInserted(int first, int last)
     if (!isVisible())
         return;
     const MeasurePicture &now = picture();
-    if (m_frameStale || now.scale() != m_frameKey.scale || now.lines() != m_frameKey.lines) {
+    if (m_frameStale || frameKeyOf(now) != m_frameKey) {
         update();
         return;
     }
@@ -76,7 +80,7 @@ void MeasurePlot::rowsInserted(int first, int last)
 void MeasurePlot::paintEvent(QPaintEvent *event)
 {
     const MeasurePicture &now = picture();
-    const FrameKey key{size(), devicePixelRatioF(), now.scale(), now.lines(), ValueText::decimalSeparator()};
+    const FrameKey key = frameKeyOf(now);
     if (m_frameStale || key != m_frameKey) {
         m_frameKey = key;
         m_frameStale = false;

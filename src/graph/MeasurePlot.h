@@ -11,7 +11,7 @@
 
 class NotebookTable;
 
-// A lesson page's graph on the screen, beside its notebook's table. It
+// A lesson page's graph on the screen, above its notebook's table. It
 // paints from the table's rows and the row the table's cursor is on, and
 // nothing else; the frame (axes, levels, title, fitted lines) is kept in a
 // picture made again only when the span, the lines, the size or the font
@@ -44,11 +44,7 @@ private:
     // drawing a row.
     const MeasurePicture &picture();
     void rowsChanged() { m_pictureStale = true; }
-
-    const NotebookTable &m_table;
-    MeasureChart m_chart;
-    int m_cursorRow = -1;
-    QPixmap m_frame;
+    // What the frame is drawn from: equal, the frame is the same picture.
     struct FrameKey
     {
         QSize size;
@@ -57,10 +53,16 @@ private:
         std::vector<QLineF> lines;
         QChar separator;
         bool operator==(const FrameKey &) const = default;
-    } m_frameKey;
+    };
+    FrameKey frameKeyOf(const MeasurePicture &picture) const;
+
+    const NotebookTable &m_table;
+    MeasureChart m_chart;
+    int m_cursorRow = -1;
+    QPixmap m_frame;
+    FrameKey m_frameKey;
     bool m_frameStale = true;
     std::unique_ptr<MeasurePicture> m_picture;
     bool m_pictureStale = true;
     MeasurePicture::Stamps m_stamps;
-    QSize m_pictureSize;
 };
