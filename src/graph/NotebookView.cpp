@@ -24,6 +24,9 @@ NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(p
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);  // Tab goes on to the buttons
     setWordWrap(false);
+    // Qt draws the grid's lines a pixel at a time, an eighth of a row
+    // taken: the cells keep their room for them, and paintGrid() fills them.
+    setGridStyle(Qt::NoPen);
     setItemDelegate(new NotebookCellPainter(this));
     setHorizontalHeader(new NotebookHeader(Qt::Horizontal, this));
     setVerticalHeader(new NotebookHeader(Qt::Vertical, this));
@@ -70,6 +73,49 @@ void NotebookView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void NotebookView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    paintGrid(event->region());
+}
+
+// The line below each row and right of each column, where Qt's table draws
+// them, over the parts of |dirty| the cells cover.
+void NotebookView::paintGrid(const QRegion &dirty)
+{
+    const QHeaderView *rows = verticalHeader();
+    const QHeaderView *columns = horizontalHeader();
+    if (rows->count() == 0 || columns->count() == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor ink = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter painter(viewport());
+    for (QRect area : dirty) {
+        area.setRight(std::min(area.right(), columns->length() - columns->offset() - 1));
+        area.setBottom(std::min(area.bottom(), rows->length() - rows->offset() - 1));
+        if (!area.isValid())
+            continue;
+        const int top = std::max(rows->visualIndexAt(area.top()), 0);
+        const int bottom =
+            rows->visualIndexAt(area.bottom()) < 0 ? rows->count() - 1 : rows->visualIndexAt(area.bottom());
+        for (int r = top; r <= bottom; ++r) {
+            const int row = rows->logicalIndex(r);
+            if (!rows->isSectionHidden(row))
+                painter.fillRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, area.width(), 1, ink);
+        }
+        const int left = std::max(columns->visualIndexAt(area.left()), 0);
+        const int right =
+            columns->visualIndexAt(area.right()) < 0 ? columns->count() - 1 : columns->visualIndexAt(area.right());
+        for (int c = left; c <= right; ++c) {
+            const int column = columns->logicalIndex(c);
+            if (!columns->isSectionHidden(column))
+                painter.fillRect(columnViewportPosition(column) + columnWidth(column) - 1, area.top(), 1, area.height(),
+                                 ink);
+        }
+    }
 }
 
 void NotebookView::rowsInserted(const QModelIndex &parent, int start, int end)

@@ -106,12 +106,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
 
 private:
     void rowCountChangedBy(int oldCount, int newCount);
     QRect rowsBand(int top, int bottom) const;
+    void paintGrid(const QRegion &dirty);
 
     int m_everyColumnWidth = 0;
     int m_firstInserted = -1;  // rows just inserted from here, not yet laid out

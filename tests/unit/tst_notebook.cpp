@@ -688,6 +688,66 @@ private slots:
                 TestKit::release(h->viewport(), second);
     }
 
+    // The notebook draws its table's grid itself: where Qt's own table
+    // draws it, around cells selected or not, at 100 % and 200 %, also
+    // when only a part of the table is painted again.
+    void gridLooksAsQtDrawsIt_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("200 %") << 2.0;
+    }
+
+    void gridLooksAsQtDrawsIt()
+    {
+        QFETCH(double, zoom);
+        const auto restore = qScopeGuard([] { ScreenZoom::setZoom(1.0); });
+        ScreenZoom::setZoom(zoom);
+        MeasureTable table({{QStringLiteral("Vréf"), QStringLiteral("V")},
+                            {QStringLiteral("I"), QStringLiteral("mA")},
+                            {QStringLiteral("N"), {}}});
+        for (double v : {1.0, -2.5, 10.0, 7.0})
+            table.take({v, v / 4, v * 2});
+        QWidget window;
+        NotebookView ours(&table, &window);
+        QTableView qts(&window);
+        qts.setModel(&table);
+        qts.setItemDelegate(new NotebookCellPainter(&qts));
+        qts.setHorizontalHeader(new NotebookHeader(Qt::Horizontal, &qts));
+        qts.setVerticalHeader(new NotebookHeader(Qt::Vertical, &qts));
+        qts.setSelectionBehavior(QAbstractItemView::SelectRows);
+        for (int c = 0; c < table.columnCount(); ++c)
+            qts.setColumnWidth(c, ours.columnWidth(c));
+        qts.verticalHeader()->setDefaultSectionSize(ours.verticalHeader()->defaultSectionSize());
+        for (QTableView *v : {static_cast<QTableView *>(&ours), &qts})
+            v->setFocusPolicy(Qt::NoFocus);  // the cursor's frame is the cells' own
+        ours.setGeometry(0, 0, 300, 200);
+        qts.setGeometry(0, 210, 300, 200);
+        window.resize(320, 420);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QTableView *v : {static_cast<QTableView *>(&ours), &qts})
+            v->selectRow(1);
+        const auto look = [](QTableView &v) {
+            return v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(look(ours), look(qts));
+        // A part painted again: a row and a half, cut across a column.
+        const QRect part(ours.columnViewportPosition(1) + 5, ours.rowViewportPosition(2) + 3, 80,
+                         ours.rowHeight(2) * 3 / 2);
+        const QImage store = shown(&window);
+        QVERIFY2(!store.isNull(), "the window has no backing store image to read");
+        const auto shownPart = [&](QWidget *viewport) {
+            const QRect inWindow(viewport->mapTo(&window, part.topLeft()), part.size());
+            const qreal ratio = window.devicePixelRatio();
+            return shown(&window).copy(
+                QRectF(QPointF(inWindow.topLeft()) * ratio, QSizeF(inWindow.size()) * ratio).toRect());
+        };
+        for (QTableView *v : {static_cast<QTableView *>(&ours), &qts})
+            v->viewport()->repaint(part);
+        QCOMPARE(shownPart(ours.viewport()), shownPart(qts.viewport()));
+    }
+
     // Ending the program asks while any notebook holds rows neither saved
     // nor copied, and ends at once after a copy.
     void endingAsksForEveryNotebook_data()
