@@ -310,9 +310,20 @@ void MeasurePicture::drawRows(QPainter &painter, const QRectF &clip, int cursorR
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const int rows = m_table.rowCount();
+    // A measurement taken again marks the same points: drawn over the
+    // first, its marks' antialiased edges would darken with every copy.
+    std::vector<int> drawn;
+    const auto sameAs = [this](int row, int other) {
+        if (m_table.value(row, m_chart.x) != m_table.value(other, m_chart.x))
+            return false;
+        return std::all_of(m_chart.ys.begin(), m_chart.ys.end(),
+                           [&](int column) { return m_table.value(row, column) == m_table.value(other, column); });
+    };
     for (int row = 0; row < rows; ++row) {
-        if (!rowRect(row).intersects(clip))
+        if (!rowRect(row).intersects(clip)
+            || std::any_of(drawn.begin(), drawn.end(), [&](int other) { return sameAs(row, other); }))
             continue;
+        drawn.push_back(row);
         const double x = m_table.value(row, m_chart.x);
         for (int s = 0; s < int(m_chart.ys.size()); ++s) {
             const QPointF centre = at(x, m_table.value(row, m_chart.ys[s]));

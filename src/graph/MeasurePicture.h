@@ -75,8 +75,9 @@ public:
         Stamp ring;
     };
 
-    // The marks meeting |clip|, and the ring round |cursorRow|; from
-    // |stamps| when given, else drawn as lines.
+    // The marks meeting |clip|, each point once however many rows share
+    // it, and the ring round |cursorRow|; from |stamps| when given, else
+    // drawn as lines.
     void drawRows(QPainter &painter, const QRectF &clip, int cursorRow, const Stamps *stamps = nullptr,
                   qreal ratio = 1) const;
     void draw(QPainter &painter, int cursorRow = -1) const;

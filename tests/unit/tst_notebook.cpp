@@ -688,6 +688,43 @@ private slots:
                 TestKit::release(h->viewport(), second);
     }
 
+    // A measurement taken again marks the graph as it was: its marks are
+    // not drawn over the first ones, whose antialiased edges would darken,
+    // on the screen (stamped) or in a saved picture (drawn as lines).
+    void aRowTakenAgainLooksTheSame_data()
+    {
+        QTest::addColumn<bool>("stamped");
+        QTest::newRow("screen") << true;
+        QTest::newRow("picture") << false;
+    }
+
+    void aRowTakenAgainLooksTheSame()
+    {
+        QFETCH(bool, stamped);
+        MeasureChart chart;
+        chart.ys = {1, 2};
+        MeasureTable once({{QStringLiteral("Vréf"), QStringLiteral("V")},
+                           {QStringLiteral("Uab"), QStringLiteral("V")},
+                           {QStringLiteral("Ubc"), QStringLiteral("V")}}),
+            again(once.columns());
+        once.take({5, 1.25, 2.5});
+        once.take({8, 2, 4});
+        for (const std::vector<double> &row : {std::vector<double>{5, 1.25, 2.5}, {8, 2, 4}, {5, 1.25, 2.5}})
+            again.take(row);
+        const MeasurePicture::Stamps stamps;
+        const auto look = [&](const MeasureTable &table) {
+            const MeasurePicture picture(table, chart, QRectF(0, 0, 400, 300), QFont());
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            picture.drawRows(painter, picture.area(), -1, stamped ? &stamps : nullptr);
+            return image;
+        };
+        const QImage onceLook = look(once);
+        QVERIFY(onceLook != look(MeasureTable(once.columns())));  // the marks are drawn at all
+        QCOMPARE(look(again), onceLook);
+    }
+
     // The notebook draws its table's grid itself: where Qt's own table
     // draws it, around cells selected or not, at 100 % and 200 %, also
     // when only a part of the table is painted again.
