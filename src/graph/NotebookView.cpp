@@ -24,9 +24,6 @@ NotebookView::NotebookView(NotebookTable *table, QWidget *parent) : QTableView(p
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);  // Tab goes on to the buttons
     setWordWrap(false);
-    // Qt draws the grid's lines a pixel at a time, an eighth of a row
-    // taken: the cells keep their room for them, and paintGrid() fills them.
-    setGridStyle(Qt::NoPen);
     setItemDelegate(new NotebookCellPainter(this));
     setHorizontalHeader(new NotebookHeader(Qt::Horizontal, this));
     setVerticalHeader(new NotebookHeader(Qt::Vertical, this));
@@ -75,15 +72,12 @@ void NotebookView::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+// Qt's table copies a style option for each cell it paints and strokes
+// its grid a pixel at a time: half of a row taken went there. The cells
+// are painted here as Qt's table paints them (the row's panel, then the
+// cell painter), from one option, and the grid's lines are filled as
+// rectangles. A notebook's table has no spans and reads left to right.
 void NotebookView::paintEvent(QPaintEvent *event)
-{
-    QTableView::paintEvent(event);
-    paintGrid(event->region());
-}
-
-// The line below each row and right of each column, where Qt's table draws
-// them, over the parts of |dirty| the cells cover.
-void NotebookView::paintGrid(const QRegion &dirty)
 {
     const QHeaderView *rows = verticalHeader();
     const QHeaderView *columns = horizontalHeader();
@@ -91,29 +85,49 @@ void NotebookView::paintGrid(const QRegion &dirty)
         return;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const QColor ink = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QStyle::State plain = option.state;
+    const QColor gridInk = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QRect cells(0, 0, columns->length() - columns->offset(), rows->length() - rows->offset());
     QPainter painter(viewport());
-    for (QRect area : dirty) {
-        area.setRight(std::min(area.right(), columns->length() - columns->offset() - 1));
-        area.setBottom(std::min(area.bottom(), rows->length() - rows->offset() - 1));
-        if (!area.isValid())
+    for (const QRect &dirty : event->region()) {
+        const QRect area = dirty & cells;
+        if (area.isEmpty())
             continue;
-        const int top = std::max(rows->visualIndexAt(area.top()), 0);
-        const int bottom =
-            rows->visualIndexAt(area.bottom()) < 0 ? rows->count() - 1 : rows->visualIndexAt(area.bottom());
+        const int top = rows->visualIndexAt(area.top()), bottom = rows->visualIndexAt(area.bottom());
+        const int left = columns->visualIndexAt(area.left()), right = columns->visualIndexAt(area.right());
         for (int r = top; r <= bottom; ++r) {
             const int row = rows->logicalIndex(r);
-            if (!rows->isSectionHidden(row))
-                painter.fillRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, area.width(), 1, ink);
+            if (rows->isSectionHidden(row))
+                continue;
+            const int y = rowViewportPosition(row), height = rowHeight(row) - 1;
+            for (int c = left; c <= right; ++c) {
+                const int column = columns->logicalIndex(c);
+                if (columns->isSectionHidden(column))
+                    continue;
+                const QModelIndex index = model()->index(row, column, rootIndex());
+                option.rect = QRect(columnViewportPosition(column), y, columnWidth(column) - 1, height);
+                option.state = plain;
+                if (selectionModel()->isSelected(index))
+                    option.state |= QStyle::State_Selected;
+                if (plain & QStyle::State_Enabled) {
+                    const bool enabled = model()->flags(index) & Qt::ItemIsEnabled;
+                    option.state.setFlag(QStyle::State_Enabled, enabled);
+                    option.palette.setCurrentColorGroup(enabled ? QPalette::Normal : QPalette::Disabled);
+                }
+                if (focus && index == current)
+                    option.state |= QStyle::State_HasFocus;
+                style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
+                itemDelegateForIndex(index)->paint(&painter, option, index);
+            }
+            painter.fillRect(area.left(), y + height, area.width(), 1, gridInk);
         }
-        const int left = std::max(columns->visualIndexAt(area.left()), 0);
-        const int right =
-            columns->visualIndexAt(area.right()) < 0 ? columns->count() - 1 : columns->visualIndexAt(area.right());
         for (int c = left; c <= right; ++c) {
             const int column = columns->logicalIndex(c);
             if (!columns->isSectionHidden(column))
                 painter.fillRect(columnViewportPosition(column) + columnWidth(column) - 1, area.top(), 1, area.height(),
-                                 ink);
+                                 gridInk);
         }
     }
 }

@@ -113,7 +113,6 @@ protected:
 private:
     void rowCountChangedBy(int oldCount, int newCount);
     QRect rowsBand(int top, int bottom) const;
-    void paintGrid(const QRegion &dirty);
 
     int m_everyColumnWidth = 0;
     int m_firstInserted = -1;  // rows just inserted from here, not yet laid out

@@ -117,9 +117,13 @@ QImage shown(QWidget *window)
 // How a notebook's table was worked with before it is looked at.
 enum class Work { Append, PastTheBottom, DeleteThenTake, DecoderDown };
 
+// Where the keyboard's focus is while a table is looked at.
+enum class Focus { None, Table, OtherWindow };
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Work)
+Q_DECLARE_METATYPE(Focus)
 
 class TestNotebook : public QObject
 {
@@ -725,19 +729,26 @@ private slots:
         QCOMPARE(look(again), onceLook);
     }
 
-    // The notebook draws its table's grid itself: where Qt's own table
-    // draws it, around cells selected or not, at 100 % and 200 %, also
-    // when only a part of the table is painted again.
-    void gridLooksAsQtDrawsIt_data()
+    // The notebook paints its table's cells and grid itself: as Qt's own
+    // table paints them through the same cell painter, a row selected, at
+    // 100 % and 200 %, the cursor's frame on its cell when the table has
+    // the focus, the selection's colour when another window is active,
+    // and when only a part of the table is painted again.
+    void cellsLookAsQtPaintsThem_data()
     {
         QTest::addColumn<double>("zoom");
-        QTest::newRow("100 %") << 1.0;
-        QTest::newRow("200 %") << 2.0;
+        QTest::addColumn<Focus>("focus");
+        QTest::newRow("100 %") << 1.0 << Focus::None;
+        QTest::newRow("200 %") << 2.0 << Focus::None;
+        QTest::newRow("the table focused") << 1.0 << Focus::Table;
+        QTest::newRow("the table focused, 200 %") << 2.0 << Focus::Table;
+        QTest::newRow("another window active") << 1.0 << Focus::OtherWindow;
     }
 
-    void gridLooksAsQtDrawsIt()
+    void cellsLookAsQtPaintsThem()
     {
         QFETCH(double, zoom);
+        QFETCH(Focus, focus);
         const auto restore = qScopeGuard([] { ScreenZoom::setZoom(1.0); });
         ScreenZoom::setZoom(zoom);
         MeasureTable table({{QStringLiteral("Vréf"), QStringLiteral("V")},
@@ -756,33 +767,48 @@ private slots:
         for (int c = 0; c < table.columnCount(); ++c)
             qts.setColumnWidth(c, ours.columnWidth(c));
         qts.verticalHeader()->setDefaultSectionSize(ours.verticalHeader()->defaultSectionSize());
-        for (QTableView *v : {static_cast<QTableView *>(&ours), &qts})
-            v->setFocusPolicy(Qt::NoFocus);  // the cursor's frame is the cells' own
+        const QList<QTableView *> both{&ours, &qts};
         ours.setGeometry(0, 0, 300, 200);
         qts.setGeometry(0, 210, 300, 200);
         window.resize(320, 420);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (QTableView *v : {static_cast<QTableView *>(&ours), &qts})
-            v->selectRow(1);
-        const auto look = [](QTableView &v) {
-            return v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget other;
+        if (focus == Focus::OtherWindow) {
+            QPalette inactive = window.palette();  // told apart from the active one
+            inactive.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGreen);
+            window.setPalette(inactive);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        for (QTableView *v : both)
+            v->setCurrentIndex(table.index(1, 1));
+        // Each table in turn has the focus, or none has.
+        const auto look = [&](QTableView *v) {
+            if (focus == Focus::Table)
+                v->setFocus();
+            else
+                window.setFocus();
+            QCoreApplication::processEvents();
+            return v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         };
-        QCOMPARE(look(ours), look(qts));
+        QCOMPARE(look(&ours), look(&qts));
         // A part painted again: a row and a half, cut across a column.
         const QRect part(ours.columnViewportPosition(1) + 5, ours.rowViewportPosition(2) + 3, 80,
                          ours.rowHeight(2) * 3 / 2);
-        const QImage store = shown(&window);
-        QVERIFY2(!store.isNull(), "the window has no backing store image to read");
-        const auto shownPart = [&](QWidget *viewport) {
-            const QRect inWindow(viewport->mapTo(&window, part.topLeft()), part.size());
+        QVERIFY2(!shown(&window).isNull(), "the window has no backing store image to read");
+        const auto shownPart = [&](QTableView *v) {
+            const QRect inWindow(v->viewport()->mapTo(&window, part.topLeft()), part.size());
             const qreal ratio = window.devicePixelRatio();
             return shown(&window).copy(
                 QRectF(QPointF(inWindow.topLeft()) * ratio, QSizeF(inWindow.size()) * ratio).toRect());
         };
-        for (QTableView *v : {static_cast<QTableView *>(&ours), &qts})
+        for (QTableView *v : both)
             v->viewport()->repaint(part);
-        QCOMPARE(shownPart(ours.viewport()), shownPart(qts.viewport()));
+        QCOMPARE(shownPart(&ours), shownPart(&qts));
     }
 
     // Ending the program asks while any notebook holds rows neither saved
