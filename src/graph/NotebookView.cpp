@@ -202,9 +202,77 @@ QSize NotebookHeader::sizeHint() const
 
 void NotebookHeader::setModel(QAbstractItemModel *model)
 {
+    for (const QMetaObject::Connection &c : std::exchange(m_modelWatch, {}))
+        disconnect(c);
+    forgetLooks();
     QHeaderView::setModel(model);
-    if (model)
-        connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_measured.count = -1; });
+    if (!model)
+        return;
+    const auto from = [this](const QModelIndex &, int first) { forgetLooks(first - 1); };
+    const auto all = [this] { forgetLooks(); };
+    m_modelWatch = {
+        connect(model, &QAbstractItemModel::headerDataChanged, this,
+                [this] {
+                    m_measured.count = -1;
+                    forgetLooks();
+                }),
+        connect(model, &QAbstractItemModel::rowsInserted, this, from),
+        connect(model, &QAbstractItemModel::rowsRemoved, this, from),
+        connect(model, &QAbstractItemModel::rowsMoved, this, all),
+        connect(model, &QAbstractItemModel::modelReset, this, all),
+        connect(model, &QAbstractItemModel::layoutChanged, this, all),
+    };
+}
+
+void NotebookHeader::forgetLooks(int from) const
+{
+    if (from <= 0)
+        m_lookOf.clear();
+    else if (size_t(from) < m_lookOf.size())
+        m_lookOf.resize(size_t(from));
+}
+
+namespace {
+
+// The mouse over a heading or holding it down changes its look.
+bool movesTheMouse(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool NotebookHeader::event(QEvent *event)
+{
+    if (movesTheMouse(event))
+        forgetLooks();
+    return QHeaderView::event(event);
+}
+
+bool NotebookHeader::viewportEvent(QEvent *event)
+{
+    if (movesTheMouse(event))
+        forgetLooks();
+    return QHeaderView::viewportEvent(event);
+}
+
+// The window's state, the palette, the font, the style, the language.
+void NotebookHeader::changeEvent(QEvent *event)
+{
+    forgetLooks();
+    QHeaderView::changeEvent(event);
 }
 
 void NotebookHeader::currentChanged(const QModelIndex &current, const QModelIndex &old)
@@ -213,8 +281,16 @@ void NotebookHeader::currentChanged(const QModelIndex &current, const QModelInde
         QHeaderView::currentChanged(current, old);
 }
 
+// A row's heading shows whether the rows beside it are selected.
 void NotebookHeader::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
+    for (const QItemSelection &ranges : {selected, deselected})
+        for (const QItemSelectionRange &range : ranges) {
+            const int first = orientation() == Qt::Vertical ? range.top() : range.left();
+            const int last = orientation() == Qt::Vertical ? range.bottom() : range.right();
+            for (int i = std::max(first - 1, 0); i <= last + 1 && size_t(i) < m_lookOf.size(); ++i)
+                m_lookOf[size_t(i)] = -1;
+        }
     if (highlightSections())
         QHeaderView::selectionChanged(selected, deselected);
 }
@@ -231,6 +307,14 @@ void NotebookHeader::paintSection(QPainter *painter, const QRect &rect, int logi
 {
     if (!rect.isValid())
         return;
+    const qreal ratio = painter->device()->devicePixelRatio();
+    if (size_t(logicalIndex) < m_lookOf.size() && m_lookOf[size_t(logicalIndex)] >= 0 && !highlightSections()) {
+        const Look &kept = m_looks[size_t(m_lookOf[size_t(logicalIndex)])];
+        if (kept.size == rect.size() && kept.ratio == ratio && kept.font == painter->font()) {
+            painter->drawPixmap(rect.topLeft(), kept.drawn);
+            return;
+        }
+    }
     QStyleOptionHeader option;
     initStyleOption(&option);
     initStyleOptionForIndex(&option, logicalIndex);
@@ -240,7 +324,7 @@ void NotebookHeader::paintSection(QPainter *painter, const QRect &rect, int logi
     }
     Look wanted{option.text,
                 rect.size(),
-                painter->device()->devicePixelRatio(),
+                ratio,
                 int(option.state),
                 int(option.position),
                 int(option.selectedPosition),
@@ -251,8 +335,10 @@ void NotebookHeader::paintSection(QPainter *painter, const QRect &rect, int logi
                 {}};
     auto look = std::find_if(m_looks.begin(), m_looks.end(), [&](const Look &l) { return l.sameAs(wanted); });
     if (look == m_looks.end()) {
-        if (m_looks.size() >= 64)
+        if (m_looks.size() >= 64) {
             m_looks.erase(m_looks.begin());
+            forgetLooks();
+        }
         wanted.drawn = QPixmap(rect.size() * wanted.ratio);
         wanted.drawn.setDevicePixelRatio(wanted.ratio);
         wanted.drawn.fill(Qt::transparent);
@@ -264,6 +350,11 @@ void NotebookHeader::paintSection(QPainter *painter, const QRect &rect, int logi
         look = m_looks.end() - 1;
     }
     painter->drawPixmap(rect.topLeft(), look->drawn);
+    if (orientation() == Qt::Vertical) {
+        if (m_lookOf.size() <= size_t(logicalIndex))
+            m_lookOf.resize(size_t(logicalIndex) + 1, -1);
+        m_lookOf[size_t(logicalIndex)] = int(look - m_looks.begin());
+    }
 }
 
 void NotebookCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

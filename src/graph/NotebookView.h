@@ -47,6 +47,9 @@ public:
     void setModel(QAbstractItemModel *model) override;
 
 protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &old) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     // The style draws a heading's bevel as polygons and lays its text out
@@ -69,6 +72,15 @@ private:
         bool sameAs(const Look &other) const;
     };
     mutable std::vector<Look> m_looks;  // the headings in sight, a few dozen at most
+    // Qt repaints every row number for each row inserted, and finding a
+    // heading's look asks the model and the selection again: the look
+    // each row number was last drawn with is kept by its index, and
+    // forgotten for the rows whose heading anything may have changed
+    // (rows inserted or removed from there on, the selection beside
+    // them, the mouse, the window's state).
+    mutable std::vector<int> m_lookOf;  // row number's index -> m_looks, or -1
+    void forgetLooks(int from = 0) const;
+    std::vector<QMetaObject::Connection> m_modelWatch;
     struct Measured
     {
         QSize hint;

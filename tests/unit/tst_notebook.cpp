@@ -811,6 +811,75 @@ private slots:
         QCOMPARE(shownPart(&ours), shownPart(&qts));
     }
 
+    // The row numbers keep the look each was drawn with until something
+    // that may change it happens: after each change they look as Qt's
+    // own row numbers do, with the same rows and selection.
+    void rowNumbersFollowEveryChange()
+    {
+        MeasureTable table({{QStringLiteral("Vréf"), QStringLiteral("V")}, {QStringLiteral("N"), {}}});
+        for (double v : {1.0, 2.0, 3.0})
+            table.take({v, v});
+        QWidget window;
+        NotebookView ours(&table, &window);
+        QTableView qts(&window);
+        qts.setModel(&table);
+        qts.setSelectionBehavior(QAbstractItemView::SelectRows);
+        qts.verticalHeader()->setSectionsClickable(true);
+        qts.verticalHeader()->setHighlightSections(false);
+        qts.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        qts.verticalHeader()->setDefaultSectionSize(ours.verticalHeader()->defaultSectionSize());
+        qts.verticalHeader()->setFixedWidth(ours.verticalHeader()->sizeHint().width());
+        const QList<QTableView *> both{&ours, &qts};
+        ours.setGeometry(0, 0, 200, 300);
+        qts.setGeometry(210, 0, 200, 300);
+        window.resize(420, 310);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto numbers = [](QTableView *v) {
+            QHeaderView *h = v->verticalHeader();
+            const int height = h->sectionViewportPosition(h->count() - 1) + h->sectionSize(h->count() - 1);
+            return h->grab(QRect(0, 0, h->width(), height)).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto same = [&](const char *step) {
+            QCoreApplication::processEvents();
+            if (numbers(&ours) != numbers(&qts))
+                QTest::qFail(step, __FILE__, __LINE__);
+        };
+        const auto select = [&](int row) {
+            for (QTableView *v : both)
+                v->setCurrentIndex(table.index(row, 0));
+        };
+        select(1);
+        same("a row selected");
+        table.take({4, 4});
+        select(3);
+        same("a row taken at the bottom and selected");
+        select(0);
+        same("the first row selected");
+        table.removeRows(1, 1);
+        same("a row removed");
+        table.take({0, 0}, 0);  // a keyed row goes above the others
+        select(0);
+        same("a row taken at the top");
+        const QPoint second(5, ours.verticalHeader()->sectionViewportPosition(1) + 5);
+        for (QTableView *v : both)
+            TestKit::press(v->verticalHeader()->viewport(), second);
+        same("a row number held down");
+        for (QTableView *v : both)
+            TestKit::release(v->verticalHeader()->viewport(), second);
+        same("the row number let go");
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        same("another window active");
+        const auto restore = qScopeGuard([] { ScreenZoom::setZoom(1.0); });
+        ScreenZoom::setZoom(2.0);
+        same("zoomed to 200 %");
+    }
+
     // Ending the program asks while any notebook holds rows neither saved
     // nor copied, and ends at once after a copy.
     void endingAsksForEveryNotebook_data()
