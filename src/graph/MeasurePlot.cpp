@@ -1,5 +1,6 @@
 #include "MeasurePlot.h"
 
+#include "FrameCopy.h"
 #include "LabelFont.h"
 #include "NotebookTable.h"
 #include "ValueText.h"
@@ -93,10 +94,8 @@ void MeasurePlot::paintEvent(QPaintEvent *event)
             update();  // the frame changed beyond the part asked for
     }
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.drawPixmap(dirty, m_frame,
-                       QRectF(QPointF(dirty.topLeft()) * m_frameKey.ratio, QSizeF(dirty.size()) * m_frameKey.ratio));
-    now.drawRows(painter, dirty, m_cursorRow, &m_stamps, m_frameKey.ratio);
+    copyFrame(painter, m_frame, event->region());
+    now.drawRows(painter, event->rect(), m_cursorRow, &m_stamps, m_frameKey.ratio);
 }
 
 void MeasurePlot::changeEvent(QEvent *event)

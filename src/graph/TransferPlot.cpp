@@ -1,5 +1,6 @@
 #include "TransferPlot.h"
 
+#include "FrameCopy.h"
 #include "LabelFont.h"
 #include "StaircasePicture.h"
 #include "ValueText.h"
@@ -84,8 +85,7 @@ void TransferPlot::paintEvent(QPaintEvent *event)
     makeFrame();
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.drawPixmap(dirty, m_frame,
-                       QRectF(QPointF(dirty.topLeft()) * m_frameKey.ratio, QSizeF(dirty.size()) * m_frameKey.ratio));
+    copyFrame(painter, m_frame, event->region());
     const StaircasePicture &picture = *m_picture;
     picture.drawPoints(painter, dirty, &m_stamps, m_frameKey.ratio);
     if (!hasFocus())
