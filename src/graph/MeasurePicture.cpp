@@ -304,6 +304,14 @@ MeasurePicture::Stamps::Stamps() : ring(RingRadius + 1, &MeasurePicture::drawRin
         marks.emplace_back(MarkRadius + 1, [s](QPainter &painter, const QPointF &c) { drawMark(painter, s, c); });
 }
 
+bool MeasurePicture::samePoints(int row, int other) const
+{
+    if (m_table.value(row, m_chart.x) != m_table.value(other, m_chart.x))
+        return false;
+    return std::all_of(m_chart.ys.begin(), m_chart.ys.end(),
+                       [&](int column) { return m_table.value(row, column) == m_table.value(other, column); });
+}
+
 void MeasurePicture::drawRows(QPainter &painter, const QRectF &clip, int cursorRow, const Stamps *stamps,
                               qreal ratio) const
 {
@@ -313,15 +321,9 @@ void MeasurePicture::drawRows(QPainter &painter, const QRectF &clip, int cursorR
     // A measurement taken again marks the same points: drawn over the
     // first, its marks' antialiased edges would darken with every copy.
     std::vector<int> drawn;
-    const auto sameAs = [this](int row, int other) {
-        if (m_table.value(row, m_chart.x) != m_table.value(other, m_chart.x))
-            return false;
-        return std::all_of(m_chart.ys.begin(), m_chart.ys.end(),
-                           [&](int column) { return m_table.value(row, column) == m_table.value(other, column); });
-    };
     for (int row = 0; row < rows; ++row) {
         if (!rowRect(row).intersects(clip)
-            || std::any_of(drawn.begin(), drawn.end(), [&](int other) { return sameAs(row, other); }))
+            || std::any_of(drawn.begin(), drawn.end(), [&](int other) { return samePoints(row, other); }))
             continue;
         drawn.push_back(row);
         const double x = m_table.value(row, m_chart.x);

@@ -59,6 +59,8 @@ public:
     QPointF at(double x, double y) const;
     // The pixels the marks of |row| may cover, ring included.
     QRectF rowRect(int row) const;
+    // Whether two rows mark the same points: one measurement taken twice.
+    bool samePoints(int row, int other) const;
     // Each series' fitted line through zero, inside the axes; none for a
     // series without a row off zero.
     const std::vector<QLineF> &lines() const { return m_lines; }

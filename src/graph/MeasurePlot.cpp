@@ -50,10 +50,13 @@ void MeasurePlot::setCursorRow(int row)
 {
     if (row == m_cursorRow)
         return;
-    if (isVisible()) {
+    const int rows = m_table.rowCount();
+    const bool ringStays =
+        m_cursorRow >= 0 && m_cursorRow < rows && row >= 0 && row < rows && picture().samePoints(m_cursorRow, row);
+    if (isVisible() && !ringStays) {
         const MeasurePicture &now = picture();
         for (const int r : {m_cursorRow, row})
-            if (r >= 0 && r < m_table.rowCount())
+            if (r >= 0 && r < rows)
                 update(now.rowRect(r).toAlignedRect());
     }
     m_cursorRow = row;
@@ -61,7 +64,7 @@ void MeasurePlot::setCursorRow(int row)
 
 // A row within the span and leaving the fitted lines where they were
 // repaints its own marks; one that widens the span or moves a line, the
-// whole graph.
+// whole graph; one taken again, nothing.
 void MeasurePlot::rowsInserted(int first, int last)
 {
     if (m_cursorRow >= first)
@@ -74,8 +77,15 @@ void MeasurePlot::rowsInserted(int first, int last)
         update();
         return;
     }
-    for (int row = first; row <= last; ++row)
-        update(now.rowRect(row).toAlignedRect());
+    // A measurement taken again adds no mark.
+    const int rows = m_table.rowCount();
+    for (int row = first; row <= last; ++row) {
+        bool marked = false;
+        for (int other = 0; other < rows && !marked; ++other)
+            marked = (other < first || other > last) && now.samePoints(row, other);
+        if (!marked)
+            update(now.rowRect(row).toAlignedRect());
+    }
 }
 
 void MeasurePlot::paintEvent(QPaintEvent *event)
