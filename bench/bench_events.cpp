@@ -94,6 +94,14 @@ void openLadderNotebook(TFicheCAN *f)
     f->carnet(TFicheCAN::Carnet::Resistance)->resize(f->carnet(TFicheCAN::Carnet::Resistance)->sizeHint());
 }
 
+// A lesson's worth of rows at most: the table emptied past seven, so
+// every row taken stays in sight.
+void startLessonRows(TFicheCAN *f)
+{
+    if (f->mesures(TFicheCAN::Carnet::Resistance)->rowCount() >= 7)
+        f->mesures(TFicheCAN::Carnet::Resistance)->clear();
+}
+
 std::vector<Event> events()
 {
     TFicheCAN *f = FicheCAN;
@@ -157,6 +165,26 @@ std::vector<Event> events()
              settle();
          },
          [f](bool) { f->takeMeasure(TFicheCAN::Carnet::Resistance); }},
+        // A lesson as the student works it: Vréf moved, then a row taken.
+        // Each event comes after the other (untimed), so each meets what
+        // the other left in the processor's caches: the row the page's
+        // repaint, the slider the notebook's.
+        {"Ctrl+Entrée (ladder notebook, after Vréf moved)", f, 1,
+         [f](bool odd) {
+             openLadderNotebook(f);
+             startLessonRows(f);
+             f->BarValeurRef->setPosition(odd ? 5 : 6);
+             settle();
+         },
+         [f](bool) { f->takeMeasure(TFicheCAN::Carnet::Resistance); }},
+        {"BarValeurRefChange (after a row taken)", f, 1,
+         [f](bool) {
+             openLadderNotebook(f);
+             startLessonRows(f);
+             f->takeMeasure(TFicheCAN::Carnet::Resistance);
+             settle();
+         },
+         slide(f->BarValeurRef, 5, 6)},
     };
 }
 
@@ -311,6 +339,10 @@ int main(int argc, char *argv[])
     const double eighth = median(samples[{"Ctrl+Entrée (ladder notebook, 8th row)", 1.0}]);
     std::printf("notebook 8th row taken: %.1f us (goal: below one slider event, %.1f us) %s\n", eighth, slider,
                 eighth < slider ? "met" : "MISSED");
+    const double afterSlider = median(samples[{"Ctrl+Entrée (ladder notebook, after Vréf moved)", 1.0}]);
+    const double afterRow = median(samples[{"BarValeurRefChange (after a row taken)", 1.0}]);
+    std::printf("notebook row taken after Vréf moved: %.1f us (goal: below Vréf moved after a row, %.1f us) %s\n",
+                afterSlider, afterRow, afterSlider < afterRow ? "met" : "MISSED");
     // The same rows against the slider of the page they are taken on.
     const double ladder = median(samples[{"BarValeurRefChange", 1.0}]);
     std::printf("notebook rows against the ladder page's own slider event (%.1f us): %s, %s\n", ladder,
