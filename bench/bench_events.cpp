@@ -95,11 +95,14 @@ void openLadderNotebook(TFicheCAN *f)
 }
 
 // A lesson's worth of rows at most: the table emptied past seven, so
-// every row taken stays in sight.
-void startLessonRows(TFicheCAN *f)
+// every row taken stays in sight; returns a Vréf no row was taken at, so
+// that every row taken marks new points on the graph.
+int nextLessonVref(TFicheCAN *f)
 {
-    if (f->mesures(TFicheCAN::Carnet::Resistance)->rowCount() >= 7)
-        f->mesures(TFicheCAN::Carnet::Resistance)->clear();
+    MeasureTable *rows = f->mesures(TFicheCAN::Carnet::Resistance);
+    if (rows->rowCount() >= 7)
+        rows->clear();
+    return 3 + rows->rowCount();
 }
 
 std::vector<Event> events()
@@ -165,26 +168,25 @@ std::vector<Event> events()
              settle();
          },
          [f](bool) { f->takeMeasure(TFicheCAN::Carnet::Resistance); }},
-        // A lesson as the student works it: Vréf moved, then a row taken.
-        // Each event comes after the other (untimed), so each meets what
-        // the other left in the processor's caches: the row the page's
-        // repaint, the slider the notebook's.
+        // A lesson as the student works it: Vréf moved, then a row taken,
+        // at a new Vréf each time. Each event comes after the other
+        // (untimed), so each meets what the other left in the processor's
+        // caches: the row the page's repaint, the slider the notebook's.
         {"Ctrl+Entrée (ladder notebook, after Vréf moved)", f, 1,
-         [f](bool odd) {
+         [f](bool) {
              openLadderNotebook(f);
-             startLessonRows(f);
-             f->BarValeurRef->setPosition(odd ? 5 : 6);
+             f->BarValeurRef->setPosition(nextLessonVref(f));
              settle();
          },
          [f](bool) { f->takeMeasure(TFicheCAN::Carnet::Resistance); }},
         {"BarValeurRefChange (after a row taken)", f, 1,
          [f](bool) {
              openLadderNotebook(f);
-             startLessonRows(f);
+             nextLessonVref(f);
              f->takeMeasure(TFicheCAN::Carnet::Resistance);
              settle();
          },
-         slide(f->BarValeurRef, 5, 6)},
+         [f](bool) { f->BarValeurRef->setPosition(nextLessonVref(f)); }},
     };
 }
 
