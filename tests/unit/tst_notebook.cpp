@@ -114,6 +114,20 @@ QImage shown(QWidget *window)
     return store->copy(QRect(QPoint(), window->size() * ratio)).convertToFormat(QImage::Format_RGB32);
 }
 
+// Shows the notebook's |ours| and Qt's own |qts|, each of |size|, side by
+// side in |window|, the window active; false if it never is.
+bool showBeside(QWidget &window, QWidget &ours, QWidget &qts, QSize size)
+{
+    ours.setGeometry(QRect(QPoint(0, 0), size));
+    qts.setGeometry(QRect(QPoint(size.width() + 10, 0), size));
+    window.resize(2 * size.width() + 20, size.height() + 10);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // How a notebook's table was worked with before it is looked at.
 enum class Work { Append, PastTheBottom, DeleteThenTake, DecoderDown };
 
@@ -768,13 +782,7 @@ private slots:
             qts.setColumnWidth(c, ours.columnWidth(c));
         qts.verticalHeader()->setDefaultSectionSize(ours.verticalHeader()->defaultSectionSize());
         const QList<QTableView *> both{&ours, &qts};
-        ours.setGeometry(0, 0, 300, 200);
-        qts.setGeometry(0, 210, 300, 200);
-        window.resize(320, 420);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showBeside(window, ours, qts, {300, 200}));
         QWidget other;
         if (focus == Focus::OtherWindow) {
             QPalette inactive = window.palette();  // told apart from the active one
@@ -830,13 +838,7 @@ private slots:
         qts.verticalHeader()->setDefaultSectionSize(ours.verticalHeader()->defaultSectionSize());
         qts.verticalHeader()->setFixedWidth(ours.verticalHeader()->sizeHint().width());
         const QList<QTableView *> both{&ours, &qts};
-        ours.setGeometry(0, 0, 200, 300);
-        qts.setGeometry(210, 0, 200, 300);
-        window.resize(420, 310);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showBeside(window, ours, qts, {200, 300}));
         const auto numbers = [](QTableView *v) {
             QHeaderView *h = v->verticalHeader();
             const int height = h->sectionViewportPosition(h->count() - 1) + h->sectionSize(h->count() - 1);
