@@ -214,13 +214,6 @@ Free software under the GPL-3.0-or-later licence.</translation>
         <translation>Save the graph</translation>
     </message>
     <message>
-        <source>Le graphe n&apos;a pas pu être enregistré dans %1.
-%2</source>
-        <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
-        <translation>The graph could not be saved to %1.
-%2</translation>
-    </message>
-    <message>
         <source>Courbe N(U)</source>
         <extracomment>What the graph is for a screen reader: the picture of the points the table lists</extracomment>
         <translation>N(U) curve</translation>
@@ -397,13 +390,6 @@ Free software under the GPL-3.0-or-later licence.</translation>
         <translation>Save the table</translation>
     </message>
     <message>
-        <source>Le tableau n&apos;a pas pu être enregistré dans %1.
-%2</source>
-        <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
-        <translation>The table could not be saved in %1.
-%2</translation>
-    </message>
-    <message>
         <source>&amp;Copier le graphe</source>
         <extracomment>Button: copies the graph&apos;s picture to the clipboard</extracomment>
         <translation>&amp;Copy the graph</translation>
@@ -417,13 +403,6 @@ Free software under the GPL-3.0-or-later licence.</translation>
         <source>Tableau CSV (*.csv);;Image PNG (*.png);;Dessin SVG (*.svg)</source>
         <extracomment>The save dialog&apos;s file types: the notebook&apos;s table, or its graph as a picture</extracomment>
         <translation>CSV table (*.csv);;PNG image (*.png);;SVG drawing (*.svg)</translation>
-    </message>
-    <message>
-        <source>Le graphe n&apos;a pas pu être enregistré dans %1.
-%2</source>
-        <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
-        <translation>The graph could not be saved to %1.
-%2</translation>
     </message>
     <message>
         <source>Le tableau s&apos;enregistre en CSV (.csv), son graphe en PNG (.png) ou en SVG (.svg).</source>
@@ -1006,6 +985,20 @@ change?&lt;BR&gt;
         <source>%1 existe déjà. Voulez-vous le remplacer ?</source>
         <extracomment>Asked before replacing a file the dialog could not warn about (its extension was added); %1 is its name</extracomment>
         <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Le tableau n&apos;a pas pu être enregistré dans %1.
+%2</source>
+        <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
+        <translation>The table could not be saved to %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Le graphe n&apos;a pas pu être enregistré dans %1.
+%2</source>
+        <extracomment>%1 is the file the user chose, %2 the reason, a sentence</extracomment>
+        <translation>The graph could not be saved to %1.
+%2</translation>
     </message>
 </context>
 <context>

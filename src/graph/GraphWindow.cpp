@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -242,10 +241,7 @@ bool GraphWindow::saveThroughDialog(const QString &filters, const QString &propo
         return false;
     const QString failure = save(named);
     if (!failure.isEmpty()) {
-        //: %1 is the file the user chose, %2 the reason, a sentence
-        QMessageBox::warning(
-            this, windowTitle(),
-            tr("Le graphe n'a pas pu être enregistré dans %1.\n%2").arg(QDir::toNativeSeparators(named), failure));
+        SaveDialog::reportFailure(this, named, failure);
         return false;
     }
     if (QFileInfo(named).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -149,18 +148,12 @@ bool NotebookWindow::saveThroughDialog(const QString &title, const QString &filt
         SaveDialog::ask(this, title, QDir(folder).filePath(m_fileName + QStringLiteral(".csv")), filters, suffixes);
     if (named.isEmpty())
         return false;
-    const bool table = QFileInfo(named).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
     const QString failure = save(named);
     if (!failure.isEmpty()) {
-        const QString where = QDir::toNativeSeparators(named);
-        QMessageBox::warning(this, windowTitle(),
-                             table ?  //: %1 is the file the user chose, %2 the reason, a sentence
-                                 tr("Le tableau n'a pas pu être enregistré dans %1.\n%2").arg(where, failure)
-                                   :  //: %1 is the file the user chose, %2 the reason, a sentence
-                                 tr("Le graphe n'a pas pu être enregistré dans %1.\n%2").arg(where, failure));
+        SaveDialog::reportFailure(this, named, failure);
         return false;
     }
-    if (table)
+    if (QFileInfo(named).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
         m_table->markSaved();
     return true;
 }

@@ -25,6 +25,17 @@ QString SaveDialog::ask(QWidget *parent, const QString &title, const QString &pr
     return named;
 }
 
+void SaveDialog::reportFailure(QWidget *parent, const QString &named, const QString &failure)
+{
+    const QString where = QDir::toNativeSeparators(named);
+    const bool table = QFileInfo(named).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    QMessageBox::warning(parent, parent ? parent->windowTitle() : QString(),
+                         table ?  //: %1 is the file the user chose, %2 the reason, a sentence
+                             tr("Le tableau n'a pas pu être enregistré dans %1.\n%2").arg(where, failure)
+                               :  //: %1 is the file the user chose, %2 the reason, a sentence
+                             tr("Le graphe n'a pas pu être enregistré dans %1.\n%2").arg(where, failure));
+}
+
 void SaveDialog::takeBackActivation(QWidget *window)
 {
     if (!window->isVisible())

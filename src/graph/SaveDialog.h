@@ -22,6 +22,10 @@ public:
     static QString ask(QWidget *parent, const QString &title, const QString &proposed, const QString &filters,
                        const QStringList &suffixes);
 
+    // Tells the student that |named| was not saved, and |failure| why: a
+    // table (a CSV file) or a graph (any picture).
+    static void reportFailure(QWidget *parent, const QString &named, const QString &failure);
+
     // Closed, the dialog leaves the desktop to give the activation to the
     // main window: |window|, when it is up, takes it back, its focus where
     // it was. Called once the save and its message are over.

@@ -1,14 +1,18 @@
 #include "GraphWindow.h"
 #include "MeasureTable.h"
 #include "NotebookWindow.h"
+#include "SaveDialog.h"
 #include "SavedFile.h"
 #include "TestKit.h"
 #include "TransferPoints.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -243,6 +247,40 @@ private slots:
             QVERIFY(!QFileInfo::exists(target));
         }
         QCOMPARE(folder.files(), before);  // no temporary file left
+    }
+
+    // The message after a failed save names what was lost, the table
+    // (CSV) or the graph (a picture), whichever window saved it, and why.
+    void failureSaysWhatWasNotSaved_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("said");
+        const QString table = QStringLiteral("Le tableau n'a pas pu être enregistré dans %1.\nLe disque est plein.");
+        const QString graph = QStringLiteral("Le graphe n'a pas pu être enregistré dans %1.\nLe disque est plein.");
+        QTest::newRow("CSV") << QStringLiteral("mesures.csv") << table;
+        QTest::newRow("CSV, upper case") << QStringLiteral("MESURES.CSV") << table;
+        QTest::newRow("PNG") << QStringLiteral("graphe.png") << graph;
+        QTest::newRow("SVG") << QStringLiteral("graphe.svg") << graph;
+    }
+
+    void failureSaysWhatWasNotSaved()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, said);
+        const QString path = QDir::temp().filePath(file);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Graphe N(U)"));
+        QString shown, title;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                title = box->windowTitle();
+                box->accept();
+            }
+        });
+        SaveDialog::reportFailure(&window, path, QStringLiteral("Le disque est plein."));
+        QCOMPARE(shown, said.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(title, window.windowTitle());
     }
 };
 
