@@ -5,14 +5,12 @@
 #include <QRegion>
 
 // Copies the parts of |region| from |frame|, a graph's kept background
-// drawn at the widget's size, rect by rect: a repaint of a few marks far
-// apart then reads none of the frame's pixels between them, which cost
-// more than the marks once the page's own repaint has left them out of
-// the processor's caches.
-//
-// Each part is clipped to itself: through the repaint's own clip, a region
-// of several rects, Qt's raster engine copied some parts scanline by
-// scanline, thirty times slower (100 µs for a row's marks).
+// drawn at the widget's size, each part clipped to itself. A repaint of a
+// few marks far apart (a row's new marks, the ring it takes from the row
+// before) is a region of several rects: copied through that region as the
+// repaint's clip, Qt's raster engine took up to thirty times as long as
+// through each rect (100 µs for a row's marks), and the bounding rect
+// copies the pixels between the parts for nothing.
 inline void copyFrame(QPainter &painter, const QPixmap &frame, const QRegion &region)
 {
     const qreal ratio = frame.devicePixelRatio();
